@@ -17,7 +17,8 @@ struct QuadVertex {
   std::uint32_t color = 0xFFFFFFFF;  ///< `Color::Packed`, straight alpha.
 };
 
-enum class Blend { Alpha, Additive };
+/// `Opaque` ignores alpha and is the cheapest: use it for backdrops.
+enum class Blend { Alpha, Additive, Opaque };
 
 /// A rounded rectangle of the screen, in pixels, that a batch leaves undrawn.
 struct Hole {

@@ -2,9 +2,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace shelfwise {
+
+/// Tells an object from a later one at the same address, so that the host never draws a stale upload.
+class Identity {
+ public:
+  Identity() = default;
+  Identity(const Identity&) {}
+  Identity& operator=(const Identity&) {
+    token = std::make_shared<char>();
+    return *this;
+  }
+
+  /// Expires with the object, or when the object is assigned to.
+  std::weak_ptr<const void> Watch() const { return token; }
+
+ private:
+  std::shared_ptr<char> token = std::make_shared<char>();
+};
 
 struct Texture {
   int width = 0;
@@ -14,6 +32,7 @@ struct Texture {
   /// Whoever changes the pixels raises this.
   std::uint64_t version = 1;
   bool repeats = false;
+  Identity identity;
 };
 
 }  // namespace shelfwise
