@@ -1,0 +1,28 @@
+/// A sound that can be played, loaded from its recipe under assets/Sounds.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/sound_recipe.h"
+
+namespace shelfwise {
+
+struct AudioClip;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+/// Holds no samples: the audio output synthesises them, and keeps them for as long as anyone holds the clip.
+struct AudioClip {
+  /// The last part of the resource path.
+  std::string name;
+  SoundRecipe recipe;
+
+  /// Reads the recipe at `path` ("Sounds/Sfx/match"); none when it is missing or malformed. See docs/sound.md.
+  static AudioClipPtr Load(std::string_view path);
+
+  /// In seconds.
+  float Length() const { return recipe.Length(); }
+};
+
+}  // namespace shelfwise
