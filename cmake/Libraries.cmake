@@ -9,6 +9,6 @@ pkg_check_modules(HostLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mi
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/common.cpp CONTENT "")
 add_library(common STATIC ${PROJECT_BINARY_DIR}/common.cpp)
 target_include_directories(common PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(common PUBLIC _REENTRANT)
+target_compile_definitions(common PUBLIC _REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
 target_link_libraries(common PUBLIC fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
 target_precompile_headers(common PRIVATE ${SHELFWISE_COMMON_HEADERS})
