@@ -20,7 +20,7 @@ struct MeshInstance {
   Color color;
   Vec3 specular{1};
   float vertexColorWeight = 1;  ///< 0 draws every vertex white.
-  Vec4 uvRect{0, 0, 1, 1};      ///< Offset, then scale.
+  Vec4 uvRect{0, 1, 1, -1};     ///< Offset, then scale: from the mesh's uv to the texture's.
 };
 
 /// What consecutive instances must share to be drawn in one call.
