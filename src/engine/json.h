@@ -1,0 +1,15 @@
+/// The JSON type, declared only. A source file that reads or writes one includes <nlohmann/json.hpp> itself.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string_view>
+
+namespace shelfwise {
+
+/// Keeps the order of an object's members.
+using Json = nlohmann::ordered_json;
+
+/// Raises a `std::exception` with the reason when the text is malformed or nested absurdly deep.
+Json ParseJson(std::string_view text);
+
+}  // namespace shelfwise
