@@ -18,7 +18,7 @@ struct AudioClip {
   std::string name;
   SoundRecipe recipe;
 
-  /// Reads the recipe at `path` ("Sounds/Sfx/match"); none when it is missing or malformed. See docs/sound.md.
+  /// Reads the recipe at `path` ("Sounds/Sfx/match"); null when it is missing, and logged too when it is malformed.
   static AudioClipPtr Load(std::string_view path);
 
   /// In seconds.

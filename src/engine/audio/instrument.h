@@ -1,7 +1,10 @@
 /// How a note sounds: the timbre and envelope that the tracks of a sound recipe share.
 #pragma once
 
+#include <string_view>
 #include <vector>
+
+#include "engine/json.h"
 
 namespace shelfwise {
 
@@ -33,6 +36,8 @@ struct Instrument {
   /// In semitones, `vibratoRate` times a second.
   float vibrato = 0;
   float vibratoRate = 5;
+
+  static Instrument FromJson(const Json& json, std::string_view name);
 };
 
 }  // namespace shelfwise

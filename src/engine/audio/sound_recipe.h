@@ -26,6 +26,8 @@ struct SoundRecipe {
   /// The seconds after which a looping sound repeats, or 0. What still rings by then is mixed into the start.
   float loop = 0;
 
+  static SoundRecipe FromJson(const Json& json, std::string_view name);
+
   /// The seconds until the last note and its echo have died away.
   float RingTime() const;
   /// The seconds that the finished sound lasts.

@@ -1,14 +1,14 @@
-#include "engine/audio/sound_recipe_reader.h"
-
+// Reads sound recipes and instruments from their JSON form, which docs/sound.md describes.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/audio/sound_recipe.h"
+#include "engine/resources.h"
+
 namespace shelfwise {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 /// The values a number may take. They keep a slip in a recipe from exhausting memory or dividing by zero.
 struct Range {
@@ -47,7 +47,36 @@ Instrument::Noise ReadNoise(const Json& json) {
   return noise;
 }
 
-Instrument ReadInstrument(const Json& json) {
+Instrument LoadInstrument(const std::string& name) {
+  const auto* instrument = Resources::Load<Instrument>("Sounds/Instruments/" + name);
+  if (!instrument) throw std::invalid_argument(fmt::format("there is no instrument \"{}\"", name));
+  return *instrument;
+}
+
+/// A long score is written as a list of lines.
+std::string ReadScore(const Json& notes) {
+  if (notes.is_string()) return notes.get<std::string>();
+  std::string score;
+  for (const Json& line : notes) score += line.get<std::string>() + ' ';
+  return score;
+}
+
+SoundRecipe::Track ReadTrack(const Json& json) {
+  float start = 0;
+  Read(json, "start", kSeconds, start);
+  const float step = Checked(json.at("step"), "step", kSomeSeconds);
+
+  SoundRecipe::Track track;
+  track.instrument = LoadInstrument(json.at("instrument").get<std::string>());
+  track.notes = ParseScore(ReadScore(json.at("notes")), start, step);
+  Read(json, "level", kLevel, track.level);
+  Read(json, "pan", kPan, track.pan);
+  return track;
+}
+
+}  // namespace
+
+Instrument Instrument::FromJson(const Json& json, std::string_view /*name*/) {
   Instrument instrument;
   for (const Json& partial : json.value("partials", Json::array())) {
     instrument.partials.push_back({.ratio = Checked(partial.at(0), "ratio", kRatio),
@@ -64,32 +93,9 @@ Instrument ReadInstrument(const Json& json) {
   return instrument;
 }
 
-/// A long score is written as a list of lines.
-std::string ReadScore(const Json& notes) {
-  if (notes.is_string()) return notes.get<std::string>();
-  std::string score;
-  for (const Json& line : notes) score += line.get<std::string>() + ' ';
-  return score;
-}
-
-SoundRecipe::Track ReadTrack(const Json& json, const InstrumentLookup& findInstrument) {
-  float start = 0;
-  Read(json, "start", kSeconds, start);
-  const float step = Checked(json.at("step"), "step", kSomeSeconds);
-
-  SoundRecipe::Track track;
-  track.instrument = ReadInstrument(findInstrument(json.at("instrument").get<std::string>()));
-  track.notes = ParseScore(ReadScore(json.at("notes")), start, step);
-  Read(json, "level", kLevel, track.level);
-  Read(json, "pan", kPan, track.pan);
-  return track;
-}
-
-}  // namespace
-
-SoundRecipe ReadSoundRecipe(const Json& json, const InstrumentLookup& findInstrument) {
+SoundRecipe SoundRecipe::FromJson(const Json& json, std::string_view /*name*/) {
   SoundRecipe recipe;
-  for (const Json& track : json.at("tracks")) recipe.tracks.push_back(ReadTrack(track, findInstrument));
+  for (const Json& track : json.at("tracks")) recipe.tracks.push_back(ReadTrack(track));
   Read(json, "peak", kFraction, recipe.peak);
   Read(json, "reverb", kFraction, recipe.reverb);
   Read(json, "loop", kSeconds, recipe.loop);
