@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/picture_quad.h"
 
@@ -18,13 +20,13 @@ class OffscreenRendererTest : public testing::Test {
  protected:
   OffscreenRendererTest() { list.screenSize = Vec2(kSide); }
 
-  static std::shared_ptr<const Mesh> Square(Vec3 normal = {0, 0, -1}) {
-    Mesh mesh;
+  const Mesh* Square(Vec3 normal = {0, 0, -1}) {
+    Mesh& mesh = meshes.emplace_back();
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
       mesh.vertices.push_back({.position = {corner - 0.5F, 0}, .normal = normal, .uv = corner});
     }
     mesh.indices = {0, 1, 2, 0, 2, 3};
-    return std::make_shared<Mesh>(mesh);
+    return &mesh;
   }
 
   static MeshInstance At(Vec3 place, Color color, float xScale = 1) {
@@ -47,6 +49,7 @@ class OffscreenRendererTest : public testing::Test {
   int Channel(int x, int y, int channel) const { return static_cast<int>(Pixel(x, y) >> 8 * channel & 0xFF); }
 
   OffscreenRenderer renderer;
+  std::deque<Mesh> meshes;
   DrawList list;
   Texture frame;
 };

@@ -7,7 +7,7 @@
 namespace shelfwise {
 namespace {
 
-Clip::Track ReadTrack(const nlohmann::ordered_json& clip, const char* property) {
+Clip::Track ReadTrack(const Json& clip, const char* property) {
   Clip::Track track;
   for (const std::vector<float>& key : clip.value(property, std::vector<std::vector<float>>())) {
     if (key.size() != 2 && key.size() != 4) {
@@ -56,7 +56,7 @@ float EndOf(const Clip::Track& track) { return track.empty() ? 0 : track.back().
 
 }  // namespace
 
-Clip Clip::FromJson(const nlohmann::ordered_json& json, std::string_view /*name*/) {
+Clip Clip::FromJson(const Json& json, std::string_view /*name*/) {
   return {.position = ReadTrack(json, "position"),
           .rotation = ReadTrack(json, "rotation"),
           .scale = ReadTrack(json, "scale"),

@@ -10,10 +10,10 @@
 /// pace between keys, as a spin needs.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
 
+#include "engine/json.h"
 #include "engine/math.h"
 
 namespace shelfwise {
@@ -39,7 +39,7 @@ struct Clip {
   bool linear = false;
 
   /// Throws a `std::exception` when the clip is malformed.
-  static Clip FromJson(const nlohmann::ordered_json& json, std::string_view name);
+  static Clip FromJson(const Json& json, std::string_view name);
 
   /// The time of the last key.
   float Duration() const;

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/color.h"
@@ -25,7 +24,7 @@ struct MeshInstance {
 
 /// What consecutive instances must share to be drawn in one call.
 struct MeshStyle {
-  std::shared_ptr<const Mesh> mesh;
+  const Mesh* mesh = nullptr;
   const Texture* texture = nullptr;
   bool lit = true;
   bool transparent = false;
@@ -59,8 +58,9 @@ struct MeshList {
   }
 };
 
-/// Drawn in this order: `meshes`, `worldQuads`, the `screenQuads` below `kForegroundSortOrder`, `foregroundMeshes`,
-/// `foregroundQuads`, the other `screenQuads`.
+/// Drawn in this order: the world, the `screenQuads` below `kForegroundSortOrder`, the foreground, the other
+/// `screenQuads`. Within the world and the foreground: opaque meshes, the leading quads with a negative sort order,
+/// transparent meshes, the other quads.
 struct DrawList {
   /// Canvases from this sort order up cover the foreground.
   static constexpr int kForegroundSortOrder = 5;
@@ -86,7 +86,7 @@ struct DrawList {
 };
 
 /// Replaces the list's contents by what the main camera and the canvases show now. Keep the list between frames:
-/// refilling it allocates nothing. It points to the run's textures, so draw it before the next frame runs.
+/// refilling it allocates nothing. It points to the run's meshes and textures, so draw it before the next frame runs.
 void FillDrawList(DrawList& list);
 
 }  // namespace shelfwise

@@ -5,14 +5,14 @@
 
 namespace shelfwise {
 
-Color ColorFromJson(const nlohmann::ordered_json& value) {
+Color ColorFromJson(const Json& value) {
   if (value.is_array()) return {value.at(0), value.at(1), value.at(2), value.size() > 3 ? value[3].get<float>() : 1};
   const std::optional<Color> color = Color::Parse(value.get<std::string>());
   if (!color) throw std::invalid_argument(value.dump() + " is not a colour");
   return *color;
 }
 
-Vec2 PairFromJson(const nlohmann::ordered_json& object, const char* key, Vec2 fallback) {
+Vec2 PairFromJson(const Json& object, const char* key, Vec2 fallback) {
   const auto member = object.find(key);
   if (member == object.end()) return fallback;
   if (member->is_number()) return Vec2(member->get<float>());

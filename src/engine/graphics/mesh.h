@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/identity.h"
 #include "engine/math.h"
 
 namespace shelfwise {
@@ -27,6 +28,7 @@ struct Mesh {
   std::vector<std::uint32_t> indices;  ///< Three to a triangle.
   Vec3 boundsMin{0};
   Vec3 boundsMax{0};
+  Identity identity;  ///< The host uploads a mesh once: after it has been drawn, change it only by assigning to it.
 
   /// Meshes a recipe (see docs/goods.md). Throws a `std::exception` that gives `name` and the reason when it is
   /// malformed.

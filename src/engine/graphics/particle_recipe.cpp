@@ -9,8 +9,6 @@
 namespace shelfwise {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 std::vector<Color> ReadColors(const Json& layer, const char* key) {
   std::vector<Color> colors;
   for (const Json& color : layer.value(key, Json::array())) colors.push_back(ColorFromJson(color));

@@ -4,12 +4,12 @@
 /// of evenly spaced values. Lengths are in the emitter's own units.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
 
 #include "engine/color.h"
 #include "engine/graphics/picture.h"
+#include "engine/json.h"
 #include "engine/math.h"
 
 namespace shelfwise {
@@ -47,7 +47,7 @@ struct ParticleRecipe {
   bool loop = false;
 
   /// Throws a `std::exception` when the recipe is malformed.
-  static ParticleRecipe FromJson(const nlohmann::ordered_json& json, std::string_view name);
+  static ParticleRecipe FromJson(const Json& json, std::string_view name);
 
   /// Seconds until the last particle of one play is certainly gone.
   float Duration() const;

@@ -22,9 +22,9 @@ Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(
 
 }  // namespace
 
-void ParticleSystem::SetRecipe(std::shared_ptr<const ParticleRecipe> value) {
+void ParticleSystem::SetRecipe(const ParticleRecipe* value) {
   Clear();
-  recipe = std::move(value);
+  recipe = value;
 }
 
 void ParticleSystem::Play(std::uint32_t seed) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/graphics/particle_recipe.h"
@@ -20,8 +19,8 @@ class ParticleSystem {
     QuadStyle style;
   };
 
-  /// Removes the particles of the recipe before.
-  void SetRecipe(std::shared_ptr<const ParticleRecipe> value);
+  /// The recipe must outlive this, as a resource does. Removes the particles of the recipe before.
+  void SetRecipe(const ParticleRecipe* value);
   /// Starts emitting from the beginning. The same seed gives the same particles.
   void Play(std::uint32_t seed);
   /// Emits no more; the particles in the air live on.
@@ -54,7 +53,7 @@ class ParticleSystem {
   void DrawLayer(QuadList& list, const Placement& placement, const ParticleLayer& layer) const;
   float Between(Vec2 range);
 
-  std::shared_ptr<const ParticleRecipe> recipe;
+  const ParticleRecipe* recipe = nullptr;
   std::vector<Particle> particles;
   std::vector<std::int64_t> emitted;  ///< By each layer since `Play`.
   double elapsed = 0;

@@ -11,6 +11,14 @@ constexpr float kForegroundDepth = 0.25F;
 
 bool HasMeshes(const DrawList& list) { return !list.meshes.batches.empty() || !list.foregroundMeshes.batches.empty(); }
 
+/// The batches before the first whose style matches, and those from it on.
+template <class Batch, class Predicate>
+std::array<std::span<const Batch>, 2> SplitAt(const std::vector<Batch>& batches, Predicate matches) {
+  const auto split =
+      std::find_if(batches.begin(), batches.end(), [&](const Batch& batch) { return matches(batch.style); });
+  return {std::span(batches.begin(), split), std::span(split, batches.end())};
+}
+
 void Clear(const DrawList& list) {
   glDepthMask(GL_TRUE);
   glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1);
@@ -28,23 +36,28 @@ RenderStats FramePainter::Draw(const DrawList& list, glm::ivec2 size) {
   glDepthFunc(GL_LEQUAL);
   Clear(list);
 
-  const auto& screen = list.screenQuads.batches;
-  const auto overForeground = std::find_if(screen.begin(), screen.end(), [](const QuadList::Batch& batch) {
-    return batch.style.sortOrder >= DrawList::kForegroundSortOrder;
+  const auto [underForeground, overForeground] = SplitAt(list.screenQuads.batches, [](const QuadStyle& style) {
+    return style.sortOrder >= DrawList::kForegroundSortOrder;
   });
   glDepthRangef(kForegroundDepth, 1);
   DrawWorld(list, list.meshes, list.worldQuads);
-  DrawScreen(list, {screen.begin(), overForeground});
+  DrawScreen(list, underForeground);
   glDepthRangef(0, kForegroundDepth);
   DrawWorld(list, list.foregroundMeshes, list.foregroundQuads);
-  DrawScreen(list, {overForeground, screen.end()});
+  DrawScreen(list, overForeground);
   return stats;
 }
 
 void FramePainter::DrawWorld(const DrawList& list, const MeshList& meshList, const QuadList& quadList) {
   SetCapability(GL_DEPTH_TEST, !meshList.batches.empty());  // Only meshes write depth.
-  meshes.Draw(meshList, list.view, list.projection, stats);
-  quads.Draw(quadList, quadList.batches, list.projection * list.view, stats);
+  const auto [opaque, transparent] =
+      SplitAt(meshList.batches, [](const MeshStyle& style) { return style.transparent; });
+  const auto [early, late] = SplitAt(quadList.batches, [](const QuadStyle& style) { return style.sortOrder >= 0; });
+  const Mat4 toClipSpace = list.projection * list.view;
+  meshes.Draw(meshList, opaque, toClipSpace, stats);
+  quads.Draw(quadList, early, toClipSpace, stats);
+  meshes.Draw(meshList, transparent, toClipSpace, stats);
+  quads.Draw(quadList, late, toClipSpace, stats);
 }
 
 void FramePainter::DrawScreen(const DrawList& list, std::span<const QuadList::Batch> batches) {

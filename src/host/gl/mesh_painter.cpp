@@ -16,10 +16,9 @@ static_assert(sizeof(MeshInstance) == kInstanceInputs * sizeof(Vec4));
 
 }  // namespace
 
-void MeshPainter::Draw(const MeshList& list, const Mat4& view, const Mat4& projection, RenderStats& stats) {
-  if (list.batches.empty()) return;
-  const Mat4 toClipSpace = projection * view;
-  const glm::mat3 toViewSpace(view);
+void MeshPainter::Draw(const MeshList& list, std::span<const MeshList::Batch> batches, const Mat4& toClipSpace,
+                       RenderStats& stats) {
+  if (batches.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Name());
   FillBuffer(GL_ARRAY_BUFFER, list.instances, GL_STREAM_DRAW);
   glEnable(GL_CULL_FACE);
@@ -27,17 +26,16 @@ void MeshPainter::Draw(const MeshList& list, const Mat4& view, const Mat4& proje
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   const ShaderProgram* inUse = nullptr;
-  for (const auto& [style, firstInstance, instanceCount] : list.batches) {
+  for (const auto& [style, firstInstance, instanceCount] : batches) {
     const ShaderProgram& program = ProgramFor(style);
     if (std::exchange(inUse, &program) != &program) {
       program.Use();
       glUniformMatrix4fv(program.Uniform("toClipSpace"), 1, GL_FALSE, glm::value_ptr(toClipSpace));
-      glUniformMatrix3fv(program.Uniform("toViewSpace"), 1, GL_FALSE, glm::value_ptr(toViewSpace));
     }
     if (style.texture != nullptr) textures.Bind(*style.texture);
     SetCapability(GL_BLEND, style.transparent);
     glFrontFace(style.mirrored ? GL_CCW : GL_CW);
-    Bind(style.mesh);
+    Bind(*style.mesh);
     BindInstances(firstInstance);
     const auto indexCount = static_cast<int>(style.mesh->indices.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
@@ -50,17 +48,17 @@ void MeshPainter::DropExpired() {
   std::erase_if(copies, [](const auto& entry) { return entry.second.original.expired(); });
 }
 
-void MeshPainter::Bind(const std::shared_ptr<const Mesh>& mesh) {
-  const auto [entry, isNew] = copies.try_emplace(mesh.get());
+void MeshPainter::Bind(const Mesh& mesh) {
+  const auto [entry, isNew] = copies.try_emplace(&mesh);
   Copy& copy = entry->second;
   glBindVertexArray(copy.layout.Name());
   if (!isNew) return;
 
-  copy.original = mesh;
+  copy.original = mesh.identity.Watch();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.Name());
-  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->indices, GL_STATIC_DRAW);
+  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices, GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, copy.vertices.Name());
-  FillBuffer(GL_ARRAY_BUFFER, mesh->vertices, GL_STATIC_DRAW);
+  FillBuffer(GL_ARRAY_BUFFER, mesh.vertices, GL_STATIC_DRAW);
   BindAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
   BindAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
   BindAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));

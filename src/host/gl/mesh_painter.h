@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/graphics/draw_list.h"
@@ -17,8 +18,9 @@ class MeshPainter {
  public:
   explicit MeshPainter(TextureCache& textures) : textures(textures) {}
 
-  /// The depth test is the caller's to set.
-  void Draw(const MeshList& list, const Mat4& view, const Mat4& projection, RenderStats& stats);
+  /// Draws a run of the batches of `list`. The depth test is the caller's to set.
+  void Draw(const MeshList& list, std::span<const MeshList::Batch> batches, const Mat4& toClipSpace,
+            RenderStats& stats);
   /// Frees the copies of meshes that no longer exist. Call before each frame.
   void DropExpired();
 
@@ -27,10 +29,10 @@ class MeshPainter {
     GlVertexArray layout;
     GlBuffer vertices;
     GlBuffer indices;
-    std::weak_ptr<const Mesh> original;
+    std::weak_ptr<const void> original;
   };
 
-  void Bind(const std::shared_ptr<const Mesh>& mesh);
+  void Bind(const Mesh& mesh);
   void BindInstances(int first) const;
   const ShaderProgram& ProgramFor(const MeshStyle& style);
 

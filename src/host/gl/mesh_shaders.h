@@ -19,21 +19,20 @@ layout(location = 8) in vec4 color;
 layout(location = 9) in vec4 specularAndVertexColorWeight;
 layout(location = 10) in vec4 uvRect;
 uniform mat4 toClipSpace;
-uniform mat3 toViewSpace;
 out vec4 surface;
 out vec2 texturePoint;
 out vec2 fromHighlight;
 out vec3 highlight;
 
-// Directions are the camera's: x right, y up, z away.
+// Directions are the world's, which is always seen from about -z.
 const vec3 kToLight = normalize(vec3(-0.48, 0.64, -0.60));
 const vec3 kLight = vec3(1.07, 1.04, 0.98);
 const vec3 kShadow = vec3(0.55, 0.48, 0.70);
 const vec2 kWrap = vec2(-0.45, 0.98);
 const vec3 kRim = vec3(0.17, 0.16, 0.22);
 // Low and tall, so that upright cans and bottles catch it as a streak.
-const vec2 kHighlightNormal = vec2(-0.44, 0.30);
-const vec2 kHighlightSize = vec2(0.17, 0.33);
+const vec2 kHighlightNormal = vec2(-0.44, 0.28);
+const vec2 kHighlightSize = vec2(0.18, 0.34);
 const float kHighlightStrength = 0.72;
 
 void main() {
@@ -43,7 +42,7 @@ void main() {
 #if LIT
   mat3 rows = mat3(transformRows);
   vec3 squaredScale = rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2];
-  vec3 facing = normalize(toViewSpace * ((normal / max(squaredScale, 1e-12)) * rows));
+  vec3 facing = normalize((normal / max(squaredScale, 1e-12)) * rows);
   vec3 specular = specularAndVertexColorWeight.rgb * gloss;
   float edge = 1.0 - abs(facing.z);
   surface.rgb *= mix(kShadow, kLight, smoothstep(kWrap.x, kWrap.y, dot(facing, kToLight)));

@@ -52,15 +52,11 @@ SDL_GLContext OpenContext(SDL_Window* window) {
   return context;
 }
 
-bool DriverIsSoftware() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
-}
-
 }  // namespace
 
 WindowSurface::Video::Video() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -75,8 +71,7 @@ WindowSurface::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 WindowSurface::WindowSurface(const std::string& title, std::optional<glm::ivec2> size)
     : window(OpenWindow(title, size ? *size : SizeForDesktop()), SDL_DestroyWindow),
-      context(OpenContext(window.get()), SDL_GL_DeleteContext),
-      softwareRendered(DriverIsSoftware()) {}
+      context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
 
 glm::ivec2 WindowSurface::PixelSize() const {
   glm::ivec2 size;

@@ -25,7 +25,6 @@ class WindowSurface {
   Vec2 FromFraction(Vec2 fraction) const;
   /// The same for the mouse's points, which on a dense display are larger than pixels.
   Vec2 FromMouse(Vec2 point) const;
-  bool IsSoftwareRendered() const { return softwareRendered; }
 
   /// Draws at `renderScale` times the size of `Area()` and shows the result.
   void Show(const DrawList& list, float renderScale, int samples);
@@ -46,7 +45,6 @@ class WindowSurface {
   std::unique_ptr<void, void (*)(void*)> context;
   FramePainter painter;
   RenderTarget target;
-  bool softwareRendered = false;
 };
 
 }  // namespace shelfwise
