@@ -32,7 +32,7 @@ Outline Inset(const Outline& outline, float distance) {
 
 Mesh Face(const Outline& points, std::vector<std::uint32_t> triangles) {
   Mesh face{.indices = std::move(triangles)};
-  for (const Vec2 point : points) face.vertices.push_back({.position = Vec3(point, 0), .normal = kTowardsViewer});
+  for (const Vec2& point : points) face.vertices.push_back({.position = Vec3(point, 0), .normal = kTowardsViewer});
   face.RecalculateBounds();
   for (MeshVertex& vertex : face.vertices) vertex.uv = Vec2(vertex.position - face.boundsMin) / Vec2(face.Size());
   return face;
@@ -93,7 +93,7 @@ Mesh Sheet(std::vector<Vec2> outline) {
   outline = meshing::Clockwise(std::move(outline));
   const auto count = static_cast<std::uint32_t>(outline.size());
   Vec2 middle(0);
-  for (const Vec2 point : outline) middle += point / static_cast<float>(count);
+  for (const Vec2& point : outline) middle += point / static_cast<float>(count);
   if (count <= 4 || !SeesAllEdges(middle, outline)) return Face(outline, meshing::Triangulate(outline));
 
   // A fan has a corner in the middle, so that a print hugs a rounded surface.
