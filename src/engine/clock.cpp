@@ -24,15 +24,15 @@ struct State {
 };
 const RunLocal<State> state;
 
-LocalTime SystemNow() {
+}  // namespace
+
+LocalTime SystemLocalTime() {
   const auto now = chrono::system_clock::now();
   const std::time_t seconds = chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
   return LocalTime(chrono::duration_cast<Ticks>(now.time_since_epoch()) + chrono::seconds(local.tm_gmtoff));
 }
-
-}  // namespace
 
 std::optional<LocalTime> ParseLocalTime(std::string_view text) {
   unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -54,7 +54,8 @@ void Clock::SetTimeScale(float scale) { state->timeScale = std::max(scale, 0.0F)
 
 LocalTime Clock::Now() {
   const auto& start = Player::Current().Settings().wallClockStart;
-  const LocalTime now = start ? *start + chrono::round<Ticks>(chrono::duration<double>(state->realTime)) : SystemNow();
+  const LocalTime now =
+      start ? *start + chrono::round<Ticks>(chrono::duration<double>(state->realTime)) : SystemLocalTime();
   return now + state->skipped;
 }
 

@@ -13,6 +13,8 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 /// A date and time as the clock on the wall shows it, with no zone.
 using LocalTime = std::chrono::local_time<Ticks>;
 
+/// The machine's own wall clock. The game asks `Clock::Now` instead.
+LocalTime SystemLocalTime();
 /// Reads "2026-03-01T09:00:00".
 std::optional<LocalTime> ParseLocalTime(std::string_view text);
 

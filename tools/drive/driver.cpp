@@ -1,0 +1,135 @@
+#include "tools/drive/driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "host/gl/offscreen_renderer.h"
+
+namespace shelfwise {
+namespace {
+
+constexpr int kDragSteps = 4;
+
+GameOptions OnSteppedClock(GameOptions options) {
+  if (!options.player.wallClockStart) options.player.wallClockStart = SystemLocalTime();
+  return options;
+}
+
+}  // namespace
+
+const UiView::Button* UiView::FindButton(std::string_view name) const {
+  const auto found = std::find_if(buttons.begin(), buttons.end(), [name](const Button& b) { return b.name == name; });
+  return found == buttons.end() ? nullptr : &*found;
+}
+
+bool UiView::Shows(std::string_view part) const {
+  return std::any_of(texts.begin(), texts.end(), [part](auto& text) { return text.find(part) != std::string::npos; });
+}
+
+Driver::Driver(DriverOptions options) : game(OnSteppedClock(std::move(options.game))) {
+  Screen::Resize(options.size.x, options.size.y);
+  if (const auto& area = options.safeArea) {
+    Screen::Resize(options.size.x, options.size.y,
+                   Rect{Flip({area->min.x, area->max.y}), Flip({area->max.x, area->min.y})});
+  }
+}
+
+Driver::~Driver() = default;
+
+Vec2 Driver::Flip(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
+
+void Driver::Frame() { game.GetPlayer().Frame(kFrameSeconds); }
+
+void Driver::Wait(double seconds) {
+  for (auto frames = std::llround(seconds / kFrameSeconds); frames > 0; --frames) Frame();
+}
+
+void Driver::Down(Vec2 point, int finger) {
+  Input::Press(finger, Flip(point));
+  Frame();
+}
+
+void Driver::Move(Vec2 point, int finger) {
+  Input::Move(finger, Flip(point));
+  Frame();
+}
+
+void Driver::Up(int finger) {
+  Input::Release(finger);
+  Frame();
+}
+
+void Driver::Press(Key key) {
+  Input::PressKey(key);
+  Frame();
+}
+
+void Driver::Type(const std::string& text) {
+  (void)text;
+  Frame();
+}
+
+void Driver::Tap(Vec2 point) {
+  Down(point);
+  Up();
+}
+
+void Driver::Tap(std::string_view button) {
+  const UiView ui = Ui();
+  if (const auto* found = ui.FindButton(button)) return Tap(found->center);
+  std::string others;
+  for (const auto& other : ui.buttons) others += " " + other.name;
+  throw std::runtime_error(fmt::format("no button '{}' can be reached on '{}'; there are:{}", button, ui.TopScreen(),
+                                       others.empty() ? " none" : others));
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+  Down(from);
+  for (int step = 1; step <= kDragSteps; ++step) Move(glm::mix(from, to, static_cast<float>(step) / kDragSteps));
+  Up();
+}
+
+void Driver::Skip(double seconds) {
+  Clock::SkipWallClock(std::chrono::round<Ticks>(std::chrono::duration<double>(seconds)));
+}
+
+void Driver::Pause() {
+  game.GetPlayer().SetFocused(false);
+  game.GetPlayer().SetPaused(true);
+}
+
+void Driver::Resume() {
+  game.GetPlayer().SetPaused(false);
+  game.GetPlayer().SetFocused(true);
+}
+
+void Driver::SetNetwork(bool reachable) { game.GetPlayer().SetNetworkReachable(reachable); }
+
+void Driver::SetService(const std::string& name, const std::string& outcome, std::optional<double> delay) {
+  (void)name, (void)outcome, (void)delay;
+}
+
+RunStats Driver::Draw() {
+  if (!renderer) renderer = std::make_unique<OffscreenRenderer>();
+  DrawList list;
+  FillDrawList(list);
+  const RenderStats drawn = renderer->Draw(list, Screen::Width(), Screen::Height(), true);
+  return {Clock::Frame(), Scenes::ObjectCount(), Log::ErrorCount(), drawn.drawCalls, drawn.triangles};
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+  Draw();
+  renderer->SavePng(file);
+}
+
+RunStats Driver::Stats() { return Draw(); }
+
+UiView Driver::Ui() const {
+  UiView view;
+  view.timeScale = Clock::TimeScale();
+  return view;
+}
+
+}  // namespace shelfwise
