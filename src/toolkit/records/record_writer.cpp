@@ -1,0 +1,102 @@
+#include "toolkit/records/record_writer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+#include "toolkit/records/stored_time.h"
+
+namespace shelfwise {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kFirstHighSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+constexpr char32_t kFirstPairedCharacter = 0x10000;
+constexpr char32_t kLastCharacter = 0x10FFFF;
+
+bool NeedsEscape(char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; }
+
+/// Removes the first character of UTF-8 text. A broken one becomes U+FFFD, so that what is written can be read again.
+char32_t TakeCharacter(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  const int length = std::countl_one(lead);
+  if (length == 0) return lead;
+  if (length == 1 || length > 4) return kReplacementCharacter;
+
+  char32_t code = lead & (0x7FU >> length);
+  for (int i = 1; i < length; ++i) {
+    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacementCharacter;
+    code = code << 6 | (text.front() & 0x3F);
+    text.remove_prefix(1);
+  }
+  const bool isSurrogate = code >= kFirstHighSurrogate && code <= kLastSurrogate;
+  return isSurrogate || code > kLastCharacter ? kReplacementCharacter : code;
+}
+
+void AppendEscaped(std::string& text, char32_t code) {
+  constexpr std::u32string_view kNamed = U"\"\\\b\t\n\f\r";
+  constexpr std::string_view kNames = "\"\\btnfr";
+  if (const auto index = kNamed.find(code); index != kNamed.npos) {
+    text += {'\\', kNames[index]};
+  } else if (code >= kFirstPairedCharacter) {
+    AppendEscaped(text, kFirstHighSurrogate + ((code - kFirstPairedCharacter) >> 10));
+    AppendEscaped(text, kFirstLowSurrogate + (code & 0x3FF));
+  } else {
+    text += fmt::format("\\u{:04X}", static_cast<unsigned>(code));
+  }
+}
+
+/// Fifteen digits where they read back as the same number, else the seventeen that always do.
+std::string RoundTripText(double value) {
+  const std::string brief = fmt::format("{:.15G}", value);
+  double readBack = 0;
+  std::from_chars(brief.data(), brief.data() + brief.size(), readBack);
+  return readBack == value ? brief : fmt::format("{:.17G}", value);
+}
+
+}  // namespace
+
+void JsonText::BeginElement() {
+  if (text.back() != '{' && text.back() != '[') text += ',';
+}
+
+void JsonText::BeginMember(std::string_view name) {
+  BeginElement();
+  WriteValue(*this, name);
+  text += ':';
+}
+
+void WriteValue(JsonText& out, int value) { out.text += std::to_string(value); }
+
+void WriteValue(JsonText& out, bool value) { out.text += value ? "true" : "false"; }
+
+void WriteValue(JsonText& out, float value) {
+  if (value == 0 || !std::isfinite(value)) {  // JSON has no infinity, and one would make the whole record unreadable.
+    out.text += "0.0";
+    return;
+  }
+  const std::string number = RoundTripText(value);
+  out.text += number;
+  if (number.find_first_of(".E") == std::string::npos) out.text += ".0";
+}
+
+void WriteValue(JsonText& out, std::string_view value) {
+  out.text += '"';
+  while (!value.empty()) {
+    const auto plain = static_cast<std::size_t>(std::find_if(value.begin(), value.end(), NeedsEscape) - value.begin());
+    out.text += value.substr(0, plain);
+    value.remove_prefix(plain);
+    if (!value.empty()) AppendEscaped(out.text, TakeCharacter(value));
+  }
+  out.text += '"';
+}
+
+void WriteValue(JsonText& out, LocalTime value) { WriteValue(out, FormatStoredTime(value)); }
+
+}  // namespace shelfwise
