@@ -67,10 +67,11 @@ void Scenes::RunLoads() {
   const std::size_t count = loads.size();  // One asked for by a waking scene waits for the next frame.
   for (std::size_t i = 0; i < count; ++i) {
     const auto load = loads[i];
+    if (load->cancelled) continue;
     load->progress = load->heldBack ? SceneLoad::kReadyProgress : 1;
     if (load->IsDone()) Activate(*load);
   }
-  std::erase_if(loads, [](const auto& load) { return load->IsDone(); });
+  std::erase_if(loads, [](const auto& load) { return load->IsDone() || load->cancelled; });
 }
 
 void Scenes::Activate(const SceneLoad& load) {

@@ -35,12 +35,15 @@ class SceneLoad {
   float Progress() const { return progress; }
   bool IsDone() const { return progress == 1; }
   void AllowActivation() { heldBack = false; }
+  /// Withdraws a load that has not happened yet.
+  void Cancel() { cancelled = true; }
 
  private:
   friend class Scenes;
   std::string name;
   LoadSceneMode mode = LoadSceneMode::Single;
   bool heldBack = false;
+  bool cancelled = false;
   float progress = 0;
 };
 

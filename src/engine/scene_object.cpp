@@ -57,6 +57,12 @@ void SceneObject::RefreshComponents() {
   }
 }
 
+void SceneObject::WakeChildren() {
+  for (const auto& child : std::vector<Ref<SceneObject>>(children.begin(), children.end())) {
+    if (child) child->RefreshComponents();
+  }
+}
+
 void SceneObject::Destroy() {
   if (!std::exchange(destroying, true)) detail::World::Get().QueueDestroy(*this);
 }

@@ -40,6 +40,8 @@ class SceneObject final : public Owner {
   void KeepAcrossScenes();
   /// True inside the builder of its scene or template, where nothing wakes.
   bool IsBeingBuilt() const;
+  /// Wakes all below this now, for an `Awake` that needs it before their turn comes.
+  void WakeChildren();
 
   // Components.
 
