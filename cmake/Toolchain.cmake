@@ -14,6 +14,7 @@ add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)
 
 if(SHELFWISE_SANITIZE)
   add_compile_options(-fsanitize=${SHELFWISE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-fno-sanitize=vptr)  # g++ 12 loses this check's pointer across a co_await.
   add_link_options(-fsanitize=${SHELFWISE_SANITIZE})
 endif()
 

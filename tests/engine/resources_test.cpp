@@ -1,0 +1,54 @@
+#include "engine/resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/engine_test.h"
+
+namespace shelfwise {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Thing {
+  static Thing FromJson(const Json& json, std::string_view name) { return {std::string(name), json.at("size")}; }
+  std::string name;
+  int size;
+};
+
+using ResourcesTest = EngineTest;
+
+TEST_F(ResourcesTest, ARecordIsReadOnceAndListed) {
+  assets.Write("Things/ball.json", R"({"size": 3})");
+  const Thing* ball = Resources::Load<Thing>("Things/ball");
+  ASSERT_TRUE(ball);
+  EXPECT_EQ(ball->name, "ball");
+  EXPECT_EQ(Resources::Load<Thing>("Things/ball"), ball);
+  EXPECT_FALSE(Resources::LoadIfPresent<Thing>("Things/bat"));
+  EXPECT_THAT(Resources::List("Things"), ElementsAre("ball"));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(ResourcesTest, WhatCannotBeLoadedIsLoggedWithItsPathAndReason) {
+  data.Write("secret.json", R"({"size": 1})");
+  assets.Write("cut.json", R"({"size")");
+  assets.Write("deep.json", std::string(100'000, '['));
+  assets.Write("wrong.json", R"({"size": "big"})");
+  const std::pair<std::string, std::string> cases[] = {
+      {"absent", "missing"},
+      {"cut", "parse error"},
+      {"deep", "nested too deeply"},
+      {"wrong", "must be number"},
+      {data.Path() / "secret", "leads out"},
+      {"../" + data.Path().filename().string() + "/secret", "leads out"},
+  };
+  for (const auto& [path, reason] : cases) {
+    log.Clear();
+    EXPECT_FALSE(Resources::Load<Thing>(path));
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(path), HasSubstr(reason))));
+  }
+}
+
+}  // namespace
+}  // namespace shelfwise
