@@ -6,10 +6,12 @@
 #include "host/audio/sdl_audio_output.h"
 #include "host/audio/silent_audio_output.h"
 #include "host/headless_device.h"
+#include "host/local/local_services.h"
 #include "host/pictures/sdl_svg_rasterizer.h"
 #include "host/storage/shipped_assets.h"
 #include "host/storage/sqlite_preferences.h"
 #include "host/text/freetype_typeface.h"
+#include "services/app_services.h"
 
 namespace shelfwise {
 namespace {
@@ -26,6 +28,7 @@ void ProvideHost(const GameOptions& options) {
   Provide<Typeface>(std::make_shared<FreeTypeTypeface>());
   Provide<SvgRasterizer>(std::make_shared<SdlSvgRasterizer>());
   Provide<AudioOutput>(options.live ? OpenAudioOutput() : std::make_unique<SilentAudioOutput>());
+  ProvideLocalServices(options.live);
 }
 
 }  // namespace
@@ -34,6 +37,7 @@ Game::Game(GameOptions options) : dataFolder(options.player.dataFolder), player(
   ProvideHost(options);
   RegisterTemplates();
   RegisterScenes();
+  StartAppServices();
   if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
 }
 

@@ -5,7 +5,9 @@
 
 #include "engine/scene.h"
 #include "engine/screen.h"
+#include "engine/service.h"
 #include "host/gl/offscreen_renderer.h"
+#include "host/local/service_behaviour.h"
 
 namespace shelfwise {
 namespace {
@@ -108,7 +110,12 @@ void Driver::Resume() {
 void Driver::SetNetwork(bool reachable) { game.GetPlayer().SetNetworkReachable(reachable); }
 
 void Driver::SetService(const std::string& name, const std::string& outcome, std::optional<double> delay) {
-  (void)name, (void)outcome, (void)delay;
+  const std::optional<ServiceOutcome> parsed = ParseServiceOutcome(outcome);
+  if (!parsed) throw std::invalid_argument("the outcome must be ok, fail or silent");
+  if (delay && *delay < 0) throw std::invalid_argument("the delay must not be negative");
+  if (!Service<ServiceBehaviour>().Set(name, *parsed, delay.value_or(ServiceBehaviour::kDefaultDelay))) {
+    throw std::invalid_argument(fmt::format("there is no service '{}'", name));
+  }
 }
 
 RunStats Driver::Draw() {

@@ -36,7 +36,7 @@ class GraphicQualityController {
  private:
   friend class RunLocal<GraphicQualityController>;
   GraphicQualityController() = default;
-  void Load();
+  static void Load();
 
   QualityLevel currentLevel = QualityLevel::VeryLow;
   bool loaded = false;

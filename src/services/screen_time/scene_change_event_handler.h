@@ -23,7 +23,7 @@ class SceneChangeEventHandler : public Component {
   void SetCurrentScene(std::string_view sceneName);
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnApplicationFocus(bool focused) override;
 
  private:
