@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/graphics/mesh.h"
+#include "host/storage/shipped_assets.h"
 
 namespace shelfwise {
 namespace {
@@ -21,7 +22,7 @@ void ExpectFitsASlot(const Mesh& good) {
 }
 
 TEST(ShippedGoodsTest, EachStandsInItsSlotWithinTheTriangleBudget) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/MatchItems";
+  const auto folder = ShippedAssets() / "MatchItems";
   int goods = 0;
   int triangles = 0;
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
