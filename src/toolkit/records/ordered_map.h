@@ -4,6 +4,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace shelfwise {
@@ -24,11 +25,13 @@ class OrderedMap {
   T* Find(std::string_view key) { return const_cast<T*>(std::as_const(*this).Find(key)); }
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
-  /// The key's value, added last as `T()` when it is absent.
-  T& operator[](std::string_view key) {
+  /// The key's value, added last as `T(args...)` when it is absent.
+  template <class... Args>
+  T& FindOrAdd(std::string_view key, const Args&... args) {
     if (T* value = Find(key)) return *value;
-    return entries.emplace_back(key, T()).second;
+    return entries.emplace_back(std::piecewise_construct, std::tie(key), std::tie(args...)).second;
   }
+  T& operator[](std::string_view key) { return FindOrAdd(key); }
 
   int Count() const { return static_cast<int>(entries.size()); }
   bool IsEmpty() const { return entries.empty(); }

@@ -1,0 +1,64 @@
+/// The one saved game that backs up the player's stage progress, inventory and skins.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "playerdata/cloud/saved_game_format.h"
+#include "playerdata/inventory/user_inventory.h"
+#include "playerdata/progress/user_stage_progress.h"
+#include "playerdata/skins/user_skin_inventory.h"
+#include "toolkit/records/record_writer.h"
+
+namespace shelfwise {
+
+/// Shares its record with the manager, so that an upload sends the state of the moment when it is written.
+template <class T>
+struct SaveEntry {
+  /// Null when the entry is absent or does not hold a `T`.
+  std::shared_ptr<T> record;
+};
+
+template <class T>
+void WriteValue(JsonText& out, const SaveEntry<T>& entry) {
+  out.text += entry.record ? entry.record->ToJson() : "null";
+}
+
+/// A bad entry does not spoil the others.
+template <class T>
+void ReadValue(JsonValue json, SaveEntry<T>& entry) {
+  if (json.IsNull()) return;
+  try {
+    entry.record = ReadRecordOfType<T>(json);
+  } catch (const RecordError& error) {
+    Log::Error("An entry of the cloud save is unreadable: {}", error.what());
+  }
+}
+
+struct SaveContainer : JsonSaveData {
+  struct Entries {
+    SaveEntry<UserStageProgressData> StageProgress;
+    SaveEntry<UserInventoryData> Inventory;
+    SaveEntry<UserSkinData> SkinInventory;
+
+    static void Fields(auto& self, auto&& field) {
+      field("StageProgress", self.StageProgress);
+      field("Inventory", self.Inventory);
+      field("SkinInventory", self.SkinInventory);
+    }
+  };
+
+  /// Also the saved game's file name.
+  static constexpr auto kId = "SaveContainer";
+
+  std::string Id = kId;
+  Entries Saves;
+
+  std::string ToJson() const override { return WriteRecord(*this); }
+  static void Fields(auto& self, auto&& field) {
+    field("Id", self.Id);
+    field("Saves", self.Saves);
+  }
+};
+
+}  // namespace shelfwise
