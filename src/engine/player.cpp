@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/input.h"
+#include "engine/interface/interface_system.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
@@ -76,7 +77,7 @@ void Player::Frame(double realSeconds) {
   mainThreadQueue->Run();
 
   Input::BeginFrame();
-  // The interface's input goes here.
+  RouteInterfaceInput();
   Input::RaiseFingerEvents();
 
   while (Clock::TakeFixedStep()) world.RunFixedUpdates();
@@ -86,7 +87,7 @@ void Player::Frame(double realSeconds) {
   detail::AdvanceTweens();
   detail::Scheduler::RunAfterTweens();
   world.RunDestruction();
-  // The interface's layout goes here.
+  LayOutInterface();
 }
 
 void Player::SetPaused(bool value) {

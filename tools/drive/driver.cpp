@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/interface/interface_system.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/service.h"
@@ -69,7 +70,7 @@ void Driver::Press(Key key) {
 }
 
 void Driver::Type(const std::string& text) {
-  (void)text;
+  if (!TypeIntoFocusedField(text)) throw std::runtime_error("no text field has the focus");
   Frame();
 }
 
@@ -136,6 +137,10 @@ RunStats Driver::Stats() { return Draw(); }
 UiView Driver::Ui() const {
   UiView view;
   view.timeScale = Clock::TimeScale();
+  for (const ReachableButton& button : ReachableButtons()) {
+    view.buttons.push_back({button.name, Flip(button.rect.Center()), button.rect.Size()});
+  }
+  view.texts = VisibleTexts();
   return view;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/graphics/draw_list.h"
 
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_queue.h"
+#include "engine/interface/interface_system.h"
 #include "engine/run_local.h"
 #include "engine/screen.h"
 
@@ -14,9 +16,11 @@ const RunLocal<RenderQueue> queue;
 
 void FillDrawList(DrawList& list) {
   list.Clear();
+  Atlas::Shared().Trim();
   list.screenSize = Screen::Size();
   list.clearColor = kBlack;
   if (const Camera* camera = Camera::Main()) queue->Fill(list, *camera);
+  DrawCanvases(list.worldQuads, list.screenQuads);
 }
 
 }  // namespace shelfwise

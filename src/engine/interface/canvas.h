@@ -33,6 +33,8 @@ class Canvas : public InterfaceElement {
   /// Changes nothing in the picture: the screen stack leaves the order of a canvas that has one alone.
   Ref<Camera> camera;
 
+  /// Those that are live, in the order enabled.
+  static std::span<const Ref<Canvas>> All();
   /// Follows the size of the screen. The layout pass calls it.
   void FitToScreen();
 

@@ -40,6 +40,8 @@ class Image : public Graphic {
   FillMethod fillMethod = FillMethod::Horizontal;
   /// Units to a unit of the picture, for its slices or tiles.
   float pictureScale = 1;
+  /// Below 1 for a soft picture, such as a glow, that needs fewer pixels than it covers.
+  float sharpness = 1;
   Gradient gradient;
   bool additive = false;
   /// False to draw nothing, in place of a plain rectangle, while there is no picture.
@@ -55,6 +57,7 @@ class Image : public Graphic {
   void DrawShine(Painter& painter, const Rect& area) const;
   void DrawPicture(Painter& painter, const Rect& area) const;
   void DrawSliced(Painter& painter, const Rect& area) const;
+  void DrawPlain(Painter& painter, const Rect& area) const;
   void DrawTiled(Painter& painter, const Rect& area) const;
 
   Picture picture;

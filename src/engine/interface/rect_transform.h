@@ -61,7 +61,7 @@ class RectTransform : public Component {
   const Rect& LocalRect() const { return bounds; }
   /// The screen pixels it covers; on a world canvas, as the main camera sees it.
   Rect ScreenRect() const;
-  /// The point of the object's own space that shows at a screen point.
+  /// The point of the object's own space that shows at a screen point; far away when it is scaled to nothing.
   Vec2 ScreenToLocal(Vec2 screenPoint) const;
 
   const LayoutRole& Role() const { return role; }
@@ -82,7 +82,6 @@ class RectTransform : public Component {
   void DisturbParentLayout();
   Rect ParentRect() const;
   Vec2 AnchorOrigin() const;
-  bool IsInWorld() const;
 
   Vec2 anchorMin{0.5F};
   Vec2 anchorMax{0.5F};

@@ -33,8 +33,9 @@ class TextField : public Control {
   static TextField* Focused();
   void Focus();
   void EndEdit();
-  /// Adds what the field accepts of the characters.
-  void Type(std::string_view characters);
+  /// Both take only the characters that the field accepts.
+  void Type(std::string_view characters) { Append(characters, text); }
+  void Retype(std::string_view characters) { Append(characters, {}); }
   void Submit();
 
   void OnPointerClick(const Finger& /*finger*/) override { Focus(); }
@@ -45,6 +46,7 @@ class TextField : public Control {
 
  private:
   void EraseLast();
+  void Append(std::string_view characters, std::string to);
   void Show();
 
   std::string text;

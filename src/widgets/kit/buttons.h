@@ -69,6 +69,8 @@ KitButton& CloseButton(Node parent, std::string name, O& owner, Action action) {
   return button;
 }
 
+/// Makes the piece's graphic, or a new invisible one, take touches over at least `kMinTouchSize`.
+void MakeTouchable(Node piece);
 /// Turns any piece (a panel, a picture, a row) into a button that shrinks and clicks, and gives its object the name.
 shelfwise::Button& MakeButton(Node piece, std::string name);
 

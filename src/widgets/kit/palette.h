@@ -31,6 +31,8 @@ struct ToneColors {
 };
 
 ToneColors ColorsOf(Tone tone);
+/// The outline of a white text that stands on the tone.
+Color OutlineOn(Tone tone);
 
 /// A picture that is drawn in the green tone ("Kit/button", "Kit/tile", "Kit/ribbon"), in another.
 shelfwise::Picture Toned(std::string_view path, Tone tone);

@@ -74,9 +74,10 @@ RectTransform& Grid(Node parent, const StackOptions& options = {});
 /// A gap in a row or column; with no length it takes all the spare room.
 RectTransform& Spacer(Node parent, float length = 0);
 
-/// Sizes and places a piece. Its pivot is its centre, so that it scales and turns in place.
+/// Sizes and places a piece. Its pivot is its centre, so that it scales and turns in place; along a length of 0, which
+/// follows the content, it is the anchor.
 RectTransform& Place(Node piece, Vec2 size, Spot at = {});
-/// Places a piece whose size follows its content. Its pivot is the anchor, so that it grows away from there.
+/// Like `Float`, but with the pivot at the anchor, so that a piece which follows its content grows away from there.
 RectTransform& Pin(Node piece, Spot at);
 /// Makes a piece cover its parent, less the insets.
 RectTransform& Stretch(Node piece, Insets insets = {});

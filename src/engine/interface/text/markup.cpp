@@ -53,7 +53,7 @@ std::optional<StyledCharacter> MarkupReader::Next() {
 }
 
 bool MarkupReader::SkipTag() {
-  if (!rest.starts_with('<')) return false;
+  if (!readsTags || !rest.starts_with('<')) return false;
   const std::size_t end = rest.find('>');
   if (end == std::string_view::npos) return false;
   const std::string_view tag = rest.substr(1, end - 1);

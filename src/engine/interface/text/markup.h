@@ -20,7 +20,8 @@ struct StyledCharacter {
 /// A closer returns to the text's own style. What is not a known tag is shown as it stands.
 class MarkupReader {
  public:
-  MarkupReader(std::string_view markup, float fontSize) : rest(markup), fontSize(fontSize) {}
+  MarkupReader(std::string_view markup, float fontSize, bool readsTags = true)
+      : rest(markup), fontSize(fontSize), readsTags(readsTags) {}
   std::optional<StyledCharacter> Next();
 
  private:
@@ -29,6 +30,7 @@ class MarkupReader {
 
   std::string_view rest;
   float fontSize;
+  bool readsTags;
   StyledCharacter current;
 };
 

@@ -30,7 +30,7 @@ void TextLayout::Arrange(std::string_view markup, const Format& format, Typeface
 void TextLayout::PlaceOnOneLine(std::string_view markup, const Format& format, Typeface& typeface) {
   glyphs.clear();
   float x = 0;
-  MarkupReader reader(markup, format.fontSize);
+  MarkupReader reader(markup, format.fontSize, format.markup);
   while (const auto character = reader.Next()) {
     if (character->code == U'\r') continue;
     const char32_t code = character->code == U'\t' ? U' ' : character->code;

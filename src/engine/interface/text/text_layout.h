@@ -24,6 +24,7 @@ class TextLayout {
     float scale = 1;  ///< Shrinks everything, also sizes that tags give in units.
     std::optional<float> wrapWidth;
     TextAlign align = TextAlign::Center;
+    bool markup = true;
   };
 
   struct Glyph {
