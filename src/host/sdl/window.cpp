@@ -9,6 +9,7 @@
 
 #include "engine/player.h"
 #include "engine/screen.h"
+#include "host/sdl/driver_leaks.h"
 #include "host/sdl/window_events.h"
 #include "host/sdl/window_surface.h"
 
@@ -45,7 +46,7 @@ class FrameTimer {
 Window::Window(const std::string& title, std::optional<glm::ivec2> size)
     : surface(std::make_unique<WindowSurface>(title, size)) {}
 
-Window::~Window() = default;
+Window::~Window() { ExcuseDriversFromLeakCheck(); }
 
 void Window::Run(Player& player) {
   DrawList list;

@@ -18,11 +18,13 @@ constexpr Color kSurround = Color::Hex(0x1d1838);
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-/// SDL falls back to these drivers when it finds no display, and the game would run unseen.
-bool IsUnseenFallback() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || asked != driver);
+/// Left to itself SDL would end up on a driver that shows nothing, and the game would run unseen. The environment's
+/// SDL_VIDEODRIVER still has the last word.
+void PreferRealDisplays() {
+#ifdef __LINUX__
+  const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;  // Trying it without prints a complaint.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, mayHaveWayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+#endif
 }
 
 glm::ivec2 SizeForDesktop() {
@@ -60,11 +62,8 @@ WindowSurface::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  PreferRealDisplays();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-  if (IsUnseenFallback()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("There is no display to open a window on");
-  }
 }
 
 WindowSurface::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
