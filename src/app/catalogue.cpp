@@ -2,6 +2,11 @@
 
 #include "engine/scene.h"
 #include "engine/template.h"
+#include "toolkit/screen_stack/screen_stack_templates.h"
+#include "toolkit/themes/theme_manager.h"
+#include "widgets/debug/toast_template.h"
+#include "widgets/loading/loading_overlays.h"
+#include "widgets/tutorial/step_system_templates.h"
 
 namespace shelfwise {
 
@@ -14,6 +19,11 @@ void RegisterScenes() {
 
 void RegisterTemplates() {
   // The toolkit and the interface.
+  RegisterScreenStackTemplates();
+  RegisterLoadingOverlays();
+  RegisterToastTemplate();
+  RegisterStepSystemTemplates();
+  ThemeManager::RegisterTemplate();
 
   // The board.
 
