@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/graphics/render_queue.h"
+#include "engine/interface/canvas_particles.h"
 #include "engine/resources.h"
 #include "engine/run_local.h"
 #include "engine/scene_object.h"
@@ -34,7 +35,7 @@ void ParticleEmitter::Update() {
 }
 
 void ParticleEmitter::Submit(RenderQueue& queue) const {
-  if (showsInWorld && particles.Count() > 0) queue.AddQuads(*this);
+  if (particles.Count() > 0 && !Object().Get<CanvasParticles>()) queue.AddQuads(*this);
 }
 
 void ParticleEmitter::Draw(QuadList& list, float pixelsPerUnit) const {

@@ -16,7 +16,6 @@ class ParticleEmitter : public QuadRenderer {
 
   bool playOnEnable = false;
   bool realTime = false;
-  bool showsInWorld = true;
   Color color = kWhite;
 
   void SetRecipe(const ParticleRecipe* recipe) { particles.SetRecipe(recipe); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/particle_system.h"
+
 namespace shelfwise {
 namespace {
 
@@ -48,6 +50,10 @@ void Painter::Quad(const Rect& rect, const TextureRegion& region, Color color) {
   };
   style.texture = region.texture;
   for (int i = 1; i + 1 < shape.count; i += 2) list.Add(style, {vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)});
+}
+
+void Painter::Particles(const ParticleSystem& particles, Color color) {
+  particles.Draw(list, {toWorld, pixelsPerUnit, color * shade, style});
 }
 
 }  // namespace shelfwise

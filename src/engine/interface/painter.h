@@ -10,6 +10,8 @@
 
 namespace shelfwise {
 
+class ParticleSystem;
+
 class Painter {
  public:
   /// The side of a line that `normal` points to.
@@ -35,6 +37,7 @@ class Painter {
   float PixelsPerUnit() const { return pixelsPerUnit; }
   float Alpha() const { return shade.a; }
   void Quad(const Rect& rect, const TextureRegion& region, Color color);
+  void Particles(const ParticleSystem& particles, Color color);
 
   // These hold for the quads that follow.
   QuadStyle style;
