@@ -1,0 +1,24 @@
+/// The measures that the board's rules and its looks share. A shelf's origin is the centre of its floor's top surface.
+#pragma once
+
+#include "engine/math.h"
+
+namespace shelfwise::board_geometry {
+
+inline constexpr float kCellWidth = 1.7F;
+inline constexpr float kCellHeight = 1.1F;
+inline constexpr float kCellBottom = -0.1F;
+inline constexpr float kCellCenterY = kCellBottom + kCellHeight / 2;
+inline constexpr float kSlotSpacing = 0.5F;
+
+inline constexpr float kFrontFaceZ = -0.5F;
+inline constexpr float kFrontRowZ = -0.2F;
+inline constexpr float kSecondRowZ = 0.25F;
+inline constexpr float kBackWallZ = 0.55F;
+
+/// The layers of the colliders.
+inline constexpr int kGoodsLayer = 8;
+inline constexpr int kDoorLayer = 9;
+inline constexpr int kDropLayer = 10;
+
+}  // namespace shelfwise::board_geometry

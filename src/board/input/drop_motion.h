@@ -1,0 +1,15 @@
+/// The sounds and the short flight that goods and doors share when they are taken and put down.
+#pragma once
+
+#include "engine/math.h"
+#include "engine/tween.h"
+
+namespace shelfwise {
+
+inline constexpr char kPickUpSound[] = "nhac_do";
+inline constexpr char kPutDownSound[] = "item_put";
+
+/// To a point just in front of `target`, then in.
+Tween SlideIntoPlace(SceneObject& object, Vec3 target);
+
+}  // namespace shelfwise
