@@ -7,6 +7,7 @@
 #include "host/local/local_crash_reports.h"
 #include "host/local/local_haptics.h"
 #include "host/local/local_remote_config.h"
+#include "host/local/local_saved_games.h"
 #include "host/local/local_social_sdk.h"
 #include "host/local/local_tokens.h"
 #include "host/local/service_behaviour.h"
@@ -26,6 +27,7 @@ void ProvideLocalServices(bool threaded) {
   Provide<CrashReports>(std::make_shared<LocalCrashReports>(dataFolder));
   Provide<RemoteConfig>(std::make_shared<LocalRemoteConfig>(context));
   Provide<Attribution>(std::make_shared<LocalAttribution>(context));
+  Provide<SavedGames>(std::make_shared<LocalSavedGames>(context));
   Provide<SocialSdk>(std::make_shared<LocalSocialSdk>());
 
   const auto tokens = std::make_shared<LocalTokens>(context);

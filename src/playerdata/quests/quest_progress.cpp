@@ -9,10 +9,7 @@
 
 namespace shelfwise {
 
-QuestProgress::QuestProgress(std::string_view questId) : QuestId(questId) {
-  ResetQuest();
-  InitializeListener();
-}
+QuestProgress::QuestProgress(std::string_view questId) : QuestId(questId) { ResetQuest(); }
 
 const QuestData* QuestProgress::GetQuestData() const { return AssetLoadWrapper::LoadQuestData(QuestId); }
 
@@ -22,12 +19,13 @@ void QuestProgress::ResetQuest() {
     for (const QuestTask& task : quest->Tasks) TasksProgress[task.TaskType->GetId()] = {};
   }
   UserQuest::Instance()._givingRewardQuests.erase(QuestId);
+  InitializeListener();  // An update of the game may have given the quest other tasks.
 }
 
 void QuestProgress::InitializeListener() {
-  if (listening || QuestId.empty()) return;
-  listening = true;
+  if (QuestId.empty()) return;
   for (const auto& [taskId, task] : TasksProgress) {
+    if (!heardTasks.insert(taskId).second) continue;
     UserQuest::AddTaskListener(taskId, {this, &QuestProgress::AddTaskProgress});
   }
 }

@@ -1,6 +1,7 @@
 /// How far the player has come in one quest.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,7 @@ class QuestProgress : public Owner {
 
   /// Starts the quest over, dropping a reward that waits. Does not save.
   void ResetQuest();
-  /// Begins to count what `UserQuest::DoTask` reports. Only the first call acts.
+  /// Begins to count what `UserQuest::DoTask` reports. No task is counted twice, however often it is called.
   void InitializeListener();
 
   /// These two save a change, and complete the quest with its last task. A completed quest ignores them.
@@ -67,7 +68,8 @@ class QuestProgress : public Owner {
  private:
   bool AreAllTasksCompleted() const;
 
-  bool listening = false;
+  /// The ids of the tasks that it listens to.
+  std::set<std::string> heardTasks;
 };
 
 }  // namespace shelfwise

@@ -1,0 +1,229 @@
+#include "engine/service.h"
+#include "playerdata/cloud/google_play_games_wrapper.h"
+#include "playerdata/cloud/gpg_save_utils.h"
+#include "playerdata/cloud/save_container.h"
+#include "tests/support/game_test.h"
+
+namespace shelfwise {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class CloudSaveTest : public GameTest {
+ protected:
+  static constexpr auto kCloudFile = "cloud/SaveContainer";
+  static constexpr int kLocalCoins = 40;
+
+  CloudSaveTest() {
+    Store("USER_STAGE_PROGRESS", R"({"stagesPlayed":4})");
+    Store("USER_INVENTORY", R"({"itemsOwned":{"money":40}})");
+    Store("USER_SKIN_INVENTORY", R"({"idSkinUsing":"mine"})");
+    Relaunch();
+  }
+
+  void Relaunch() {
+    LaunchBare();
+    Wait(0.5);  // For analytics.
+  }
+  /// A copy with 300 coins and no skins.
+  void PutInCloud(int stagesPlayed) {
+    const Json saves{{"StageProgress", {{"stagesPlayed", stagesPlayed}}},
+                     {"Inventory", {{"itemsOwned", {{"money", 300}}}}}};
+    data.Write(kCloudFile, Json{{"Id", "SaveContainer"}, {"Saves", saves}}.dump());
+  }
+  /// Answers the seconds that the start-up waited.
+  double StartUp() {
+    const double start = Clock::RealTime();
+    const Task<> startUp = GpgSaveUtils::Instance().CoInit(3);
+    EXPECT_TRUE(RunUntil([&] { return !startUp.IsRunning(); }));
+    return Clock::RealTime() - start;
+  }
+  void SignInOnly() {
+    GooglePlayGamesWrapper::Instance().Initialize();
+    Wait(0.5);
+  }
+  void EarnACoin() {
+    UserInventory::AddCurrency(CurrencyType::Money, 1);
+    Wait(1);
+  }
+  static int Coins() { return UserInventory::GetCurrencyOwned(CurrencyType::Money); }
+  int CloudCoins() const {
+    return Json::parse(data.Read(kCloudFile)).at("/Saves/Inventory/itemsOwned/money"_json_pointer).get<int>();
+  }
+};
+
+TEST_F(CloudSaveTest, ASecondDeviceGetsTheFirstOnesProgress) {
+  EXPECT_LT(StartUp(), 1);
+  UserSkinInventory::UnlockSkin("fancy");
+  UserStageProgress::CompleteStage(2);
+  UserStageProgress::Instance().Save();
+  EarnACoin();
+  EXPECT_THAT(Events("GoogleGame_SignIn_Success"), SizeIs(1));
+  EXPECT_THAT(Events("GoogleGame_Save_Success"), SizeIs(4));
+  const auto stored = [] {
+    return Preferences::GetString("USER_STAGE_PROGRESS") + Preferences::GetString("USER_INVENTORY") +
+           Preferences::GetString("USER_SKIN_INVENTORY");
+  };
+  const std::string first = stored();
+
+  const TempFolder second;
+  std::filesystem::create_directory_symlink(data.Path() / "cloud", second.Path() / "cloud");
+  options.game.player.dataFolder = second.Path();
+  Relaunch();
+  StartUp();
+  Relaunch();
+  EXPECT_EQ(stored(), first);
+  EXPECT_THAT(log.errors, IsEmpty());
+  Quit();
+}
+
+TEST_F(CloudSaveTest, AMergeReachesStorageInOneWriteAndKeepsWhatTheCloudLacks) {
+  struct Recorder : PreferenceBackend {
+    Values ReadAll() override { return {}; }
+    void Write(const Changes& changes) override { writes.push_back(changes); }
+    std::vector<Changes> writes;
+  };
+  PutInCloud(30);
+  EXPECT_EQ(Coins(), kLocalCoins);
+  Preferences::Save();
+  const auto recorder = std::make_shared<Recorder>();
+  Provide<PreferenceBackend>(recorder);
+
+  StartUp();
+  EXPECT_THAT(recorder->writes,
+              ElementsAre(ElementsAre(testing::Key("USER_INVENTORY"), testing::Key("USER_STAGE_PROGRESS"))));
+  EXPECT_EQ(Coins(), 300);
+  EXPECT_EQ(UserSkinInventory::Instance().Data().idSkinUsing, "mine");
+}
+
+TEST_F(CloudSaveTest, WithAsManyStagesPlayedTheLocalCopyWins) {
+  PutInCloud(4);
+  StartUp();
+  EXPECT_THAT(log.all, Contains("Local save is played more, local save will be used."));
+  EarnACoin();
+  EXPECT_EQ(CloudCoins(), kLocalCoins + 1);
+}
+
+TEST_F(CloudSaveTest, AFailedSignInUsesUpTheWaitAndUploadsNothing) {
+  driver->SetService("cloudSignIn", "fail");
+  EXPECT_THAT(StartUp(), testing::AllOf(testing::Ge(2.99), testing::Le(4.1)));
+  EarnACoin();
+  EXPECT_EQ(data.Read(kCloudFile), "");
+  EXPECT_THAT(Events("GoogleGame_SignIn_Failed"), ElementsAre(Json{{"message", "InternalError"}}));
+  EXPECT_THAT(log.warnings, ElementsAre("Try sign in google play fail. Reason Canceled"));
+}
+
+TEST_F(CloudSaveTest, ACopyThatArrivesAfterTheWaitStillMergesAndIsNotOverwrittenMeanwhile) {
+  PutInCloud(30);
+  driver->SetService("cloudRead", "ok", 4);
+  StartUp();
+  EarnACoin();
+  EXPECT_EQ(Coins(), kLocalCoins + 1);
+  Wait(10);
+  EXPECT_EQ(Coins(), 300);
+  EXPECT_EQ(CloudCoins(), 300);
+}
+
+TEST_F(CloudSaveTest, AfterALateSignInABetterCopyIsLeftAloneUntilThePlayerCatchesUp) {
+  PutInCloud(5);
+  driver->SetService("cloudSignIn", "ok", 5);
+  StartUp();
+  Wait(3);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("took more time than allowed")));
+  EarnACoin();
+  EXPECT_EQ(Coins(), kLocalCoins + 1);
+  EXPECT_EQ(CloudCoins(), 300);
+  EXPECT_THAT(log.all, Contains("Cloud upload skipped: the cloud save has 5 stages played, the local one 4."));
+
+  UserStageProgress::OnLoseStage(1);
+  EarnACoin();
+  EXPECT_EQ(CloudCoins(), kLocalCoins + 2);
+}
+
+TEST_F(CloudSaveTest, NothingIsUploadedUntilAReadHasBeenAnswered) {
+  PutInCloud(1);
+  SignInOnly();
+  for (const char* outcome : {"fail", "silent"}) {
+    driver->SetService("cloudRead", outcome);
+    EarnACoin();
+    EXPECT_EQ(CloudCoins(), 300);
+  }
+  driver->SetService("cloudRead", "ok");
+  Wait(30);
+  EarnACoin();
+  EXPECT_EQ(CloudCoins(), kLocalCoins + 3);
+  EXPECT_THAT(Events("GoogleGame_Save_Success"), IsEmpty()) << "only the start-up subscribes analytics";
+}
+
+TEST_F(CloudSaveTest, DamagedBytesAreRefusedAndLaterReplaced) {
+  PutInCloud(30);
+  const std::string whole = data.Read(kCloudFile);
+  const std::string damaged[] = {whole.substr(0, whole.size() - 1), whole + std::string(SavedGames::kMaxBytes, ' '),
+                                 R"({"Saves":)" + std::string(100'000, '['), "\xFF\xFE", R"({"itemsOwned":{}})"};
+  int coins = kLocalCoins;
+  for (const std::string& bytes : damaged) {
+    data.Write(kCloudFile, bytes);
+    Relaunch();
+    log.Clear();
+    EXPECT_GT(StartUp(), 2.99);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("is unreadable")));
+    EarnACoin();
+    EXPECT_EQ(CloudCoins(), ++coins);
+  }
+}
+
+TEST_F(CloudSaveTest, AnEntryOfTheWrongKindDoesNotReplaceItsRecord) {
+  data.Write(kCloudFile, R"({"Saves":{"StageProgress":{"stagesPlayed":30},"Inventory":{"idSkinUsing":"x"}}})");
+  StartUp();
+  EXPECT_EQ(UserStageProgress::Instance().Data().stagesPlayed, 30);
+  EXPECT_EQ(Coins(), kLocalCoins);
+}
+
+TEST_F(CloudSaveTest, FailedRequestsReachAnalytics) {
+  driver->SetService("cloudRead", "fail");
+  EXPECT_LT(StartUp(), 1);
+  driver->SetService("cloudRead", "ok");
+  driver->SetService("cloudWrite", "fail");
+  EarnACoin();
+  for (const char* event :
+       {"GoogleGame_OpenSavedGame_Failed", "GoogleGame_LoadSaveData_Failed", "GoogleGame_Save_Failed"}) {
+    EXPECT_THAT(Events(event), ElementsAre(Json{{"message", "InternalError"}})) << event;
+  }
+}
+
+TEST_F(CloudSaveTest, DeletingABetterCopyLetsUploadsResume) {
+  PutInCloud(30);
+  SignInOnly();
+  EarnACoin();
+  GpgSaveUtils::DeleteCloudSaves();
+  Wait(1);
+  EXPECT_EQ(data.Read(kCloudFile), "");
+  EarnACoin();
+  EXPECT_EQ(CloudCoins(), kLocalCoins + 2);
+}
+
+TEST_F(CloudSaveTest, ThePickerReadsDeletesAndCloses) {
+  PutInCloud(30);
+  data.Write("cloud/Old", R"({"stageSavesData":{"1":{"isCompleted":true}},"stagesPlayed":1})");
+  SignInOnly();
+  GooglePlayGamesWrapper::Instance().ShowSelectUI();
+  Tap("Pick_Old");
+  Wait(0.5);
+  EXPECT_THAT(log.all, Contains("true"));
+  EXPECT_EQ(UserStageProgress::Instance().Data().stagesPlayed, 4);
+
+  GooglePlayGamesWrapper::Instance().ShowSelectUI();
+  Tap("Delete_Old");
+  Tap("ClosePicker");
+  Wait(0.1);
+  EXPECT_EQ(data.Read("cloud/Old"), "");
+  EXPECT_THAT(Ui().buttons, IsEmpty());
+  EXPECT_THAT(log.warnings, ElementsAre("Select saved game failed. Status: UserClosedUI"));
+}
+
+}  // namespace
+}  // namespace shelfwise

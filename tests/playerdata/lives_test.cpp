@@ -1,0 +1,88 @@
+#include "playerdata/inventory/user_inventory.h"
+#include "playerdata/lives/user_life_ticket.h"
+#include "tests/support/game_test.h"
+
+namespace shelfwise {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LivesTest : public GameTest {
+ protected:
+  LivesTest() {
+    assets.Write("ShopData/life_ticket.json", R"({"CoinCost": 900})");
+    LaunchBare();
+  }
+
+  const LocalTime start = *options.game.player.wallClockStart;
+};
+
+TEST_F(LivesTest, LivesGrowBackAcrossARestartAndKeepThePartOfAnInterval) {
+  UserLifeTicket::UseTicket(2);
+  Clock::SkipWallClock(10min);
+  UserLifeTicket::UseTicket();
+  EXPECT_EQ(UserLifeTicket::CheckRegenLifeTicket(), 0);
+
+  Clock::SkipWallClock(55min);
+  LaunchBare();
+  EXPECT_EQ(UserLifeTicket::CheckRegenLifeTicket(), 2);
+  EXPECT_EQ(UserLifeTicket::GetTicket(), 4);
+  EXPECT_EQ(UserLifeTicket::GetBeginRegenTime(), start + 60min);
+
+  Clock::SkipWallClock(std::chrono::years(3000));
+  UserLifeTicket::Instance().regenTimeInterval = 10s;
+  EXPECT_EQ(UserLifeTicket::CheckRegenLifeTicket(), 1);
+  EXPECT_EQ(UserLifeTicket::GetBeginRegenTime(), std::nullopt);
+  EXPECT_THROW(UserLifeTicket::CheckRegenLifeTicket(), NullReferenceError);
+}
+
+TEST_F(LivesTest, AClockTurnedBackNeitherGivesNorTakesLives) {
+  UserLifeTicket::UseTicket();
+  Clock::SkipWallClock(-5h);
+  EXPECT_LT(UserLifeTicket::CheckRegenLifeTicket(), 0);
+  EXPECT_EQ(UserLifeTicket::GetTicket(), 4);
+  Clock::SkipWallClock(5h + 30min);
+  EXPECT_EQ(UserLifeTicket::CheckRegenLifeTicket(), 1);
+}
+
+TEST_F(LivesTest, RewardsAboveTheMaximumAreKeptAndStopTheClock) {
+  UserLifeTicket::UseTicket();
+  UserLifeTicket::AddTicket(3);
+  UserLifeTicket::UseTicket(2);
+  EXPECT_EQ(UserLifeTicket::GetBeginRegenTime(), std::nullopt);
+  UserLifeTicket::UseTicket();
+  EXPECT_EQ(UserLifeTicket::GetBeginRegenTime(), start);
+
+  UserInventory::AddItem(ItemsId::LifeTicket, 3);
+  Clock::SkipWallClock(1h);
+  EXPECT_EQ(UserLifeTicket::CheckRegenLifeTicket(), 0);
+  EXPECT_EQ(UserLifeTicket::GetTicket(), 7);
+}
+
+TEST_F(LivesTest, TheUnlimitedWindowLetsThePlayerInUntilItEnds) {
+  UserLifeTicket::UseTicket(5);
+  EXPECT_TRUE(UserLifeTicket::OutOfLife());
+  UserLifeTicket::AddUnLimitedTime(1);
+  Clock::SkipWallClock(30min);
+  UserLifeTicket::AddUnLimitedTime(1);
+  EXPECT_EQ(UserLifeTicket::GetUnlimitedTime(), start + 2h);
+
+  UserLifeTicket::UseTicket(6);
+  EXPECT_EQ(UserLifeTicket::GetTicket(), -1);
+  EXPECT_FALSE(UserLifeTicket::OutOfLife());
+  Clock::SkipWallClock(90min);
+  EXPECT_TRUE(UserLifeTicket::OutOfLife());
+}
+
+TEST_F(LivesTest, BuyingNeedsTheWholePrice) {
+  UserInventory::AddCurrency(CurrencyType::Money, 1799);
+  EXPECT_FALSE(UserLifeTicket::TryBuyTicket(2));
+  EXPECT_FALSE(UserLifeTicket::TryBuyTicket(std::numeric_limits<int>::max()));
+  UserInventory::AddCurrency(CurrencyType::Money, 1);
+  EXPECT_TRUE(UserLifeTicket::TryBuyTicket(2));
+  EXPECT_EQ(UserLifeTicket::GetTicket(), 7);
+  EXPECT_EQ(UserInventory::GetCurrencyOwned(CurrencyType::Money), 0);
+}
+
+}  // namespace
+}  // namespace shelfwise

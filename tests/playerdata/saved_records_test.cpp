@@ -1,0 +1,199 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "content/shop/skin_data.h"
+#include "playerdata/inventory/user_inventory.h"
+#include "playerdata/lives/user_life_ticket.h"
+#include "playerdata/progress/user_stage_progress.h"
+#include "playerdata/quests/user_quest.h"
+#include "playerdata/skins/user_skin_inventory.h"
+#include "tests/support/game_test.h"
+
+namespace shelfwise {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SavedRecordsTest : public GameTest {
+ protected:
+  static void LoadAll() {
+    UserInventory::Instance();
+    UserStageProgress::Instance();
+    UserSkinInventory::Instance();
+    UserLifeTicket::Instance();
+    UserQuest::Instance();
+  }
+  static std::string Stored(std::string_view key) { return Preferences::GetString(key); }
+  static int Coins() { return UserInventory::GetCurrencyOwned(CurrencyType::Money); }
+};
+
+TEST_F(SavedRecordsTest, AFirstRunStoresTheDefaults) {
+  LaunchBare();
+  LoadAll();
+  LaunchBare();
+  EXPECT_EQ(Stored("USER_INVENTORY"), R"({"itemsOwned":{},"version":null})");
+  EXPECT_EQ(Stored("USER_STAGE_PROGRESS"), R"({"stageSavesData":{},"stagesPlayed":0,"lastPlayedStageID":1})");
+  EXPECT_EQ(Stored("USER_SKIN_INVENTORY"), R"({"idSkinUsing":null,"skinUnlockCounts":{}})");
+  EXPECT_EQ(Stored("USER_LIFE_TICKET"), R"({"beginRegenTime":null,"unlimitedTime":null,"version":null})");
+  EXPECT_EQ(Stored("USER_QUEST"),
+            R"({"NextDailyRewardTime":"03/01/2026 00:00:00","LoginRewardReceived":0,"QuestsProgress":{},)"
+            R"("CompletedAllDailyQuestsStreak":0,"NextDailyQuestReset":"03/01/2026 00:00:00"})");
+}
+
+TEST_F(SavedRecordsTest, WhatWasSavedSurvivesARestartAndTheRestDoesNot) {
+  LaunchBare();
+  UserInventory::GetItemOwnedAmount("shuffle");
+  UserLifeTicket::UseTicket();
+  UserInventory::AddItem(7, 1);
+  UserStageProgress::OnLoseStage(1);
+  UserStageProgress::Instance().Save();
+  UserInventory::SetItemOwnedAmount("shuffle", 99);
+  UserInventory::AddItem("money", 5, /*saveData=*/false);
+  UserStageProgress::CompleteStage(1);
+
+  LaunchBare();
+  EXPECT_EQ(UserInventory::Instance().Data().ToJson(),
+            R"({"itemsOwned":{"shuffle":2,"life_ticket":4,"7":1},"version":null})");
+  EXPECT_EQ(UserLifeTicket::Instance().Data().ToJson(),
+            R"({"beginRegenTime":"03/01/2026 09:00:00","unlimitedTime":null,"version":null})");
+  EXPECT_EQ(
+      UserStageProgress::Instance().Data().ToJson(),
+      R"({"stageSavesData":{"1":{"stageID":1,"isCompleted":false,"isUnlocked":false,"timePlayedSecBeforeWin":0.0,)"
+      R"("defeatCountBeforeWin":1,"totalReviveUsed":0}},"stagesPlayed":1,"lastPlayedStageID":1})");
+}
+
+TEST_F(SavedRecordsTest, AnUnreadableRecordIsSetAsideAndTheOthersStay) {
+  Store("USER_STAGE_PROGRESS", R"({"stagesPlayed":9})");
+  const PreferenceValue damaged[] = {R"({"itemsOwned":{"money":12)", R"({"itemsOwned":{"money":"12"}})",
+                                     R"({"itemsOwned":null})", std::string(100'000, '['), 12};
+  for (const PreferenceValue& value : damaged) {
+    Store("USER_INVENTORY", value);
+    log.Clear();
+    LaunchBare();
+    LoadAll();
+    LaunchBare();
+    LoadAll();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("USER_INVENTORY")));
+    EXPECT_EQ(*Preferences::Find("USER_INVENTORY.unreadable"), value);
+    EXPECT_EQ(Stored("USER_INVENTORY"), R"({"itemsOwned":{},"version":null})");
+    EXPECT_EQ(UserStageProgress::Instance().Data().stagesPlayed, 9);
+    Quit();
+  }
+}
+
+TEST_F(SavedRecordsTest, AmountsGoBelowZeroButStopAtTheLimitsOfAnInteger) {
+  using Limits = std::numeric_limits<int>;
+  LaunchBare();
+  std::vector<int> told;
+  UserInventory::callbackOnCurrencyAcquire().Subscribe(kNoOwner, [&](CurrencyType, int now) { told.push_back(now); });
+  UserInventory::AddCurrency(CurrencyType::Money, 300, /*useCallback=*/false);
+  for (int value : {-500, Limits::min(), Limits::max(), Limits::max(), 2}) {
+    UserInventory::AddCurrency(CurrencyType::Money, value);
+  }
+  EXPECT_THAT(told, ElementsAre(-200, Limits::min(), -1, Limits::max() - 1, Limits::max()));
+}
+
+TEST_F(SavedRecordsTest, WinsAndLossesAreCounted) {
+  LaunchBare();
+  const UserStageProgressData& progress = UserStageProgress::Instance().Data();
+  EXPECT_FALSE(UserStageProgress::GetStageSave(5).isUnlocked);
+  EXPECT_EQ(progress.stageSavesData.Count(), 5);
+  EXPECT_TRUE(UserStageProgress::IsNewData());
+
+  UserStageProgress::OnLoseStage(3);
+  UserStageProgress::CompleteStage(3);
+  UserStageProgress::CompleteStage(3);
+  UserStageProgress::OnLoseStage(3);
+  EXPECT_EQ(progress.stagesPlayed, 4);
+  EXPECT_EQ(progress.lastPlayedStageID, 4);
+  EXPECT_EQ(UserStageProgress::GetStageSave(3).defeatCountBeforeWin, 1);
+  EXPECT_TRUE(UserStageProgress::GetStageSave(4).isUnlocked);
+
+  UserStageProgress::CompleteStage(101);
+  EXPECT_EQ(progress.lastPlayedStageID, 102);
+  EXPECT_FALSE(UserStageProgress::GetStageSave(10).isCompleted) << "stage 101 only borrows its board";
+}
+
+TEST_F(SavedRecordsTest, TheLastAdvertisementNeededGrantsASkinAndPutsItInUse) {
+  for (const char* file : {"SkinData/skin_1.json", "SkinData/fancy.json"}) assets.Write(file, "{}");
+  data.Write("remote-config.json", R"({"shop_skin_reward_unlock_number": 3})");
+  for (int watched = 0; watched < 3; ++watched) {
+    LaunchBare();
+    Wait(0.5);
+    EXPECT_EQ(UserSkinInventory::GetSkinUnlockCount("fancy"), watched);
+    EXPECT_FALSE(UserSkinInventory::IsUnlockSkin("fancy"));
+    EXPECT_TRUE(UserSkinInventory::GetSkinDataUsing()->IsDefaultSkin());
+    UserSkinInventory::AddSkinUnlockCount("fancy");
+  }
+  LaunchBare();
+  EXPECT_TRUE(UserSkinInventory::IsUnlockSkin("fancy"));
+  EXPECT_EQ(Stored("USER_SKIN_INVENTORY"), R"({"idSkinUsing":"fancy","skinUnlockCounts":{"fancy":3}})");
+}
+
+class KilledWhileSavingTest : public SavedRecordsTest {
+ protected:
+  /// Saves three records in turn without end, and writes one byte after each finished round.
+  [[noreturn]] void SaveForever(int report) {
+    Guarded([&] {
+      LaunchBare();
+      do {
+        UserInventory::AddCurrency(CurrencyType::Money, 1);
+        UserStageProgress::OnLoseStage(10);
+        UserStageProgress::Instance().Save();
+        ++UserQuest::Instance().Data().LoginRewardReceived;
+        UserQuest::Instance().Save();
+      } while (write(report, ".", 1) == 1);
+    });
+    _exit(1);
+  }
+
+  /// Answers how many rounds the killed process had finished.
+  int KillASavingProcess(useconds_t after) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("no process");
+    if (child == 0) SaveForever(ends[1]);
+    close(ends[1]);
+
+    int rounds = 0;
+    for (char byte = 0; read(ends[0], &byte, 1) == 1;) {
+      if (++rounds > 1) continue;
+      usleep(after);
+      kill(child, SIGKILL);
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    return rounds;
+  }
+};
+
+TEST_F(KilledWhileSavingTest, EveryRecordIsReadableAndNoFinishedSaveIsMissing) {
+  constexpr int kKills = 20;
+  constexpr useconds_t kLongestRun = 30'000;
+  std::minstd_rand moments;
+  std::array<int, 3> before{};
+  for (int i = 0; i < kKills; ++i) {
+    const int finished = KillASavingProcess(moments() % kLongestRun);
+    LaunchBare();
+    LoadAll();
+    const std::array now{Coins(), UserStageProgress::Instance().Data().stagesPlayed,
+                         UserQuest::Instance().Data().LoginRewardReceived};
+    for (std::size_t record = 0; record < now.size(); ++record) {
+      EXPECT_THAT(now[record] - before[record], testing::AnyOf(finished, finished + 1));
+    }
+    ASSERT_THAT(log.errors, IsEmpty());
+    before = now;
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace shelfwise
