@@ -9,6 +9,7 @@
 #include "engine/service.h"
 #include "host/gl/offscreen_renderer.h"
 #include "host/local/service_behaviour.h"
+#include "toolkit/screen_stack/manager.h"
 
 namespace shelfwise {
 namespace {
@@ -136,6 +137,7 @@ RunStats Driver::Stats() { return Draw(); }
 
 UiView Driver::Ui() const {
   UiView view;
+  for (const Controller* screen : Manager::Stack()) view.screens.push_back(screen->SceneName());
   view.timeScale = Clock::TimeScale();
   for (const ReachableButton& button : ReachableButtons()) {
     view.buttons.push_back({button.name, Flip(button.rect.Center()), button.rect.Size()});
