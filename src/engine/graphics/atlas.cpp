@@ -10,7 +10,7 @@ namespace shelfwise {
 namespace {
 
 constexpr int kMargin = 1;  // Around each entry, so that filtering never reads a neighbour.
-constexpr int kLargestShared = Atlas::kPageSize / 2;
+constexpr int kLargestShared = Atlas::kPageSize / 3;
 constexpr float kStepsPerOctave = 4;
 constexpr int kStripHeightStep = 8;
 

@@ -27,8 +27,8 @@ class Atlas {
     Rect box;  ///< Whatever the maker wants kept with the pixels: a glyph's place beside the pen.
   };
 
-  static constexpr int kPageSize = 1024;
-  static constexpr std::size_t kBudgetPixels = std::size_t{6} * kPageSize * kPageSize;
+  static constexpr int kPageSize = 1536;
+  static constexpr std::size_t kBudgetPixels = std::size_t{3} * kPageSize * kPageSize;
 
   /// The atlas of this run.
   static Atlas& Shared();

@@ -12,7 +12,7 @@ constexpr float kSmallestTile = 8;
 
 constexpr Vec2 kShineDirection{0.94F, -0.34F};
 constexpr float kShineHalfWidth = 0.16F;  // Of the way it travels.
-constexpr float kShineStrength = 0.7F;
+constexpr float kShineStrength = 0.5F;
 
 /// Where the three slices of one axis begin and end, on the screen and in the picture.
 struct Slices {

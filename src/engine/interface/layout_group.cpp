@@ -23,6 +23,14 @@ void PutBottomLeftAt(RectTransform& rect, Vec2 corner) {
   rect.Object().SetLocalPosition({corner - rect.LocalRect().min, rect.Object().LocalPosition().z});
 }
 
+float LargestOwnLength(const std::vector<RectTransform*>& children, int axis) {
+  float largest = 0;
+  for (const RectTransform* child : children) {
+    if (!child->Role().fills) largest = std::max(largest, child->Size()[axis]);
+  }
+  return largest;
+}
+
 float Gaps(int count, float spacing) { return static_cast<float>(std::max(count - 1, 0)) * spacing; }
 
 }  // namespace
@@ -75,9 +83,7 @@ void LayoutGroup::ArrangeLine(int axis) {
   const Vec2 room = Transform().Size() - settings.padding.Total();
 
   Vec2 content{0};
-  for (const RectTransform* child : children) {
-    if (!child->Role().fills) content[cross] = std::max(content[cross], child->Size()[cross]);
-  }
+  content[cross] = LargestOwnLength(children, cross);
   float flexTotal = 0;
   content[axis] = Gaps(static_cast<int>(children.size()), settings.spacing);
   for (RectTransform* child : children) {
@@ -91,6 +97,7 @@ void LayoutGroup::ArrangeLine(int axis) {
     SetLength(*child, axis, spare * child->Role().flex / flexTotal);
     content[axis] += child->Size()[axis];
   }
+  content[cross] = LargestOwnLength(children, cross);  // A flexible text has just wrapped anew.
 
   // A row runs to the right, a column downward.
   const Rect inner = FitAround(content);

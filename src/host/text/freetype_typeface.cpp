@@ -13,6 +13,9 @@ namespace {
 constexpr float kSubpixels = 64;  // FreeType measures in 64ths of a pixel.
 constexpr int kClearEdge = 1;     // Pixels left empty around a glyph, so that its edge is filtered smoothly.
 
+/// Every glyph is grown by this share of the font size: the font's boldest cut is still slight for a game.
+constexpr float kExtraWeight = 0.014F;
+
 using GlyphPointer = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
 
 /// The coverage of the glyph in the slot: its body, grown all round by the radius.
@@ -45,7 +48,7 @@ FreeTypeTypeface::FreeTypeTypeface(const std::filesystem::path& file) : library(
 float FreeTypeTypeface::Advance(char32_t character) {
   const auto [entry, isNew] = advances.try_emplace(character, 0.0F);
   if (isNew && FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0) {
-    entry->second = static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
+    entry->second = static_cast<float>(face->glyph->advance.x) / face->units_per_EM + kExtraWeight;
   }
   return entry->second;
 }
@@ -53,7 +56,7 @@ float FreeTypeTypeface::Advance(char32_t character) {
 Typeface::Glyph FreeTypeTypeface::Render(char32_t character, int size, float outline) {
   if (FT_Set_Pixel_Sizes(face, 0, size) != 0) return {};
   if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-  const GlyphPointer coverage = Coverage(face->glyph, outline);
+  const GlyphPointer coverage = Coverage(face->glyph, outline + kExtraWeight * static_cast<float>(size));
   if (!coverage) return {};
   const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(coverage.get());
   const int width = static_cast<int>(drawn.bitmap.width);

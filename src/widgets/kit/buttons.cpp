@@ -12,6 +12,8 @@ constexpr Vec2 kWideSize{620, 168};
 constexpr Vec2 kIconButtonSize{132};
 constexpr Vec2 kLinkSize{480, 96};
 constexpr Vec2 kCloseSize{116};
+constexpr Vec2 kCloseIconSize{58};
+constexpr Spot kCloseSpot{kTopRight, {-16, -16}};
 constexpr float kWideFrom = 1.5F;  // Width over height.
 constexpr float kSmallestFont = 36;
 constexpr float kLinkFont = 48;
@@ -19,15 +21,14 @@ constexpr float kLinkFont = 48;
 // As shares of the button's height.
 constexpr float kFontShare = 0.42F;
 constexpr float kIconBesideText = 0.58F;
-constexpr float kIconAlone = 0.6F;
+constexpr float kIconAlone = 0.64F;
 constexpr float kContentGap = 0.11F;
 constexpr float kLipLift = 0.055F;
 constexpr float kSideMargin = 0.17F;
 
 bool HasText(const ButtonOptions& options) { return !options.label.empty() || options.price; }
 
-Vec2 SizeOf(const ButtonOptions& options) {
-  if (options.size != Vec2(0)) return options.size;
+Vec2 UsualSize(const ButtonOptions& options) {
   if (options.shape == ButtonShape::Link) return kLinkSize;
   return options.shape == ButtonShape::Chunky && HasText(options) ? kWideSize : kIconButtonSize;
 }
@@ -80,7 +81,7 @@ void KitButton::Update() {
 }
 
 KitButton& Button(Node parent, const ButtonOptions& options) {
-  const Vec2 size = SizeOf(options);
+  const Vec2 size = glm::mix(options.size, UsualSize(options), glm::equal(options.size, Vec2(0)));
   const float height = size.y > 0 ? size.y : kWideSize.y;
   SceneObject& object = Box(parent, {options.name, size, options.at}).Object();
   auto& button = object.Add<KitButton>();
@@ -102,8 +103,8 @@ KitButton& CloseButton(Node parent, std::string name) {
                                       .tone = Tone::Red,
                                       .shape = ButtonShape::Round,
                                       .size = kCloseSize});
-  button.icon->Transform().SetSize(kCloseSize * 0.48F);
-  Float(button, {kTopRight, {-30, -30}});
+  button.icon->Transform().SetSize(kCloseIconSize);
+  Float(button, kCloseSpot);
   return button;
 }
 

@@ -3,7 +3,7 @@
 namespace shelfwise::ui {
 namespace {
 
-constexpr float kOutlineWidth = 0.095F;
+constexpr float kOutlineWidth = 0.085F;
 constexpr float kOutlineDrop = 0.06F;
 
 struct Look {

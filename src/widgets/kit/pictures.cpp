@@ -5,7 +5,7 @@
 namespace shelfwise::ui {
 namespace {
 
-constexpr Color kDarkSurface = kInk.WithAlpha(0.72F);
+constexpr Color kDarkSurface = Color::Hex(0x382e6e, 0.85F);  // Lighter than ink, to show on a dimmed screen too.
 constexpr Color kVeil = Color::Hex(0x120d2b);
 constexpr Insets kFrameWidth{26, 26, 26, 52};
 constexpr float kRayDegreesPerSecond = -14;

@@ -12,12 +12,19 @@ constexpr Insets kPadding{70, 76, 70, 100};
 constexpr float kPaddingUnderRibbon = 146;
 constexpr float kRibbonHeight = 180;
 constexpr Vec2 kRibbonOffset{0, -8};
-constexpr Vec2 kCloseOffset{-16, -16};
 /// Kept free above and below: for the ribbon, a counter in the corner and the banner.
 constexpr float kScreenMargin = 190;
-constexpr Vec2 kRaysSize{1500};
+constexpr Vec2 kRaysSize{1400};
+constexpr Vec2 kRaysOffset{0, -60};
+constexpr Color kRaysTint = Color::Hex(0xffa928, 0.9F);
 constexpr float kShowSeconds = 0.32F;
 constexpr float kHideSeconds = 0.16F;
+
+void AddRays(RectTransform& frame) {
+  Image& rays = Rays(frame, {.name = "Rays", .tint = kRaysTint, .size = kRaysSize});
+  rays.additive = true;
+  Float(rays, {kTop, kRaysOffset});
+}
 
 void AddRibbon(Card& card, const CardOptions& options) {
   // Narrower beside a close button, so that its tails stay clear of it.
@@ -54,8 +61,7 @@ void Card::Update() {
 Card& PlainCard(Node parent, const CardOptions& options) {
   RectTransform& holder = Box(parent, {.name = "Popup"});
   RectTransform& frame = Column(holder, {.name = "Frame", .size = {options.width, 0}});
-  if (options.rays)
-    Float(Rays(frame, {.name = "Rays", .tint = kGold.WithAlpha(0.7F), .size = kRaysSize}), {kTop, {0, -120}});
+  if (options.rays) AddRays(frame);
 
   Insets padding = kPadding;
   if (!options.title.empty()) padding.top = kPaddingUnderRibbon;
@@ -71,7 +77,6 @@ Card& PlainCard(Node parent, const CardOptions& options) {
   if (!options.close.empty()) {
     card.closeButton = CloseButton(frame, options.close);
     card.closeButton->onClick.Subscribe(options.onClose);
-    Float(*card.closeButton, {kTopRight, kCloseOffset});
   }
   return card;
 }
