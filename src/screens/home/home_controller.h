@@ -1,0 +1,67 @@
+/// The main screen between stages: Play, the shop and skin tabs, the settings and the day's rewards.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/screen_stack/controller.h"
+
+namespace shelfwise {
+
+class PopupShowQueue;
+class SimpleAnimObject;
+struct GameSessionData;
+struct QuestTaskTypeData;
+
+class HomeController : public Controller {
+ public:
+  static constexpr auto HOME_SCENE_NAME = "Home";
+
+  /// Passed by value: `Manager::Load(HOME_SCENE_NAME, HomeController::Context{"Main"})`.
+  struct Context {
+    std::string PreviousSceneName;
+    /// The attempt that just ended, if any.
+    std::shared_ptr<shelfwise::GameSessionData> GameSessionData;
+  };
+
+  /// They animate in when the screen is shown, and out while a popup covers it.
+  std::vector<Ref<SimpleAnimObject>> _uiAnimsOnOpen;
+  /// Reported at each visit while the login reward waits.
+  const QuestTaskTypeData* _loginTask = nullptr;
+
+  std::string SceneName() const override;
+  void OnActive(const std::any& data) override;
+  void OnShown() override;
+  void OnReFocus() override;
+  /// There is no screen to go back to.
+  void OnKeyBack() override {}
+
+  void ShowUi();
+  void OnPlayButton();
+  void ShowSettings();
+
+  void LogEvent_HomeTabTap();
+  void LogEvent_SkinTabTap();
+  void LogEvent_ShopTabTap();
+  void LogEvent_MoreCoinTap();
+  void LogEvent_MoreLifeTap();
+
+  /// Makes the login reward claimable, in memory only, and opens it.
+  void DebugGetDailyReward();
+
+ protected:
+  void Start() override;
+
+ private:
+  PopupShowQueue& PopupQueue();
+  void OnPopupAdded(Controller& popup);
+  void TriggerTutQuestDaily();
+
+  bool _isFocused = true;
+  std::optional<Context> _context;
+  std::shared_ptr<PopupShowQueue> _popupShowQueue;
+};
+
+}  // namespace shelfwise
