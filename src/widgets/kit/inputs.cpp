@@ -1,13 +1,14 @@
 #include "widgets/kit/inputs.h"
 
-#include "engine/clock.h"
 #include "engine/interface/mask.h"
-#include "engine/interface/opacity_group.h"
+#include "toolkit/animation/simple_anim_fade.h"
+#include "toolkit/animation/simple_anim_slide.h"
 #include "toolkit/audio/audio_manager.h"
 #include "widgets/kit/buttons.h"
 #include "widgets/kit/labels.h"
 #include "widgets/kit/pictures.h"
 #include "widgets/kit/shrink_when_click.h"
+#include "widgets/settings/toggle_slide.h"
 
 namespace shelfwise::ui {
 namespace {
@@ -18,30 +19,27 @@ constexpr float kFieldFont = 48;
 constexpr Insets kFieldInsets{36, 8, 36, 0};
 constexpr Vec2 kCaretSize{5, 56};
 
-/// Moves a switch's knob and colour after its toggle.
-class SwitchLook : public Component {
+/// Keeps a switch's look in step with its toggle, which takes the touches and may be set without an event.
+class SwitchLook : public ToggleSlide {
  public:
-  SwitchLook(Toggle& toggle, OpacityGroup& lit, RectTransform& knob) : toggle(toggle), lit(lit), knob(knob) {}
+  explicit SwitchLook(Toggle& toggle) : toggle(toggle) {}
 
  protected:
-  void Start() override { position = Target(); }
-
-  void Update() override {
-    const float step = Clock::RealDelta() / kSwitchSeconds;
-    position += glm::clamp(Target() - position, -step, step);
-    const Vec2 size = toggle->Transform().Size();
-    knob->SetAnchoredPosition({(glm::smoothstep(0.0F, 1.0F, position) - 0.5F) * (size.x - size.y), 0});
-    lit->SetAlpha(position);
-  }
+  void Start() override { SetIsOn(toggle->IsOn()); }
+  void Update() override { ChangeValue(toggle->IsOn()); }
 
  private:
-  float Target() const { return toggle->IsOn() ? 1 : 0; }
-
   Ref<Toggle> toggle;
-  Ref<OpacityGroup> lit;
-  Ref<RectTransform> knob;
-  float position = 0;
 };
+
+template <class Anim>
+Anim& AddSwitchAnim(Node piece) {
+  auto& anim = piece->Add<Anim>();
+  anim.triggerAnim = TimeTriggerAnim::NotSet;
+  anim.ignoreTimeScale = true;
+  anim.timeDuration = kSwitchSeconds;
+  return anim;
+}
 
 Image& SwitchTrack(Node parent, Tone tone) {
   Image& edge = Panel(parent, {.name = "Track", .surface = Surface::Pill, .size = Vec2(kFill)});
@@ -63,10 +61,13 @@ Toggle& Switch(Node parent, const SwitchOptions& options) {
   toggle.onClick.Subscribe(&toggle, [] { AudioManager::Instance().PlayButtonTapSfx(); });
   object.Add<ShrinkWhenToggle>();
 
-  SwitchTrack(object, Tone::Grey);
-  auto& lit = SwitchTrack(object, Tone::Green).Object().Add<OpacityGroup>();
-  Image& knob = Picture(object, "Kit/knob", {.name = "Knob", .size = Vec2(options.size.y * 1.1F)});
-  object.Add<SwitchLook>(toggle, lit, knob.Transform());
+  auto& look = Box(object, {"Look"}).Object().Add<SwitchLook>(toggle);
+  SwitchTrack(look, Tone::Grey);
+  look.enableAnim = AddSwitchAnim<SimpleAnimFade>(SwitchTrack(look, Tone::Green));
+  Image& knob = Picture(look, "Kit/knob", {.name = "Knob", .size = Vec2(options.size.y * 1.1F)});
+  look.toggleBtn = AddSwitchAnim<SimpleAnimSlide>(knob);
+  look.toggleBtn->posStart = {(options.size.x - options.size.y) / 2, 0};
+  look.toggleBtn->posEnd = -look.toggleBtn->posStart;
   return toggle;
 }
 
