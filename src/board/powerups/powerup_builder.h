@@ -1,0 +1,24 @@
+/// Assembles the powerups of the gameplay scene.
+#pragma once
+
+namespace shelfwise {
+
+class GameSortManager;
+class PowerupManager;
+class PowerupUnlocker;
+class SceneObject;
+class StartupPowerup;
+
+struct PowerupParts {
+  PowerupManager& manager;
+  /// The bar with the wand, the shuffle and the clone.
+  SceneObject& bar;
+  StartupPowerup& boosterPopup;
+  PowerupUnlocker& unlocker;
+};
+
+/// Adds the seven powerups below `root`, which must stand at the world's origin, and the bar to `safeArea`. The booster
+/// popup and the unlock dialogs get canvases of their own. Fills the board's slots for the popup and for revives.
+PowerupParts BuildPowerups(SceneObject& root, GameSortManager& board, SceneObject& safeArea);
+
+}  // namespace shelfwise
