@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/signal.h"
 
 namespace shelfwise {
 
@@ -26,6 +27,8 @@ class ShelfLockDisplay : public Component {
   Ref<SceneObject> controls;
   float unlockAnimDuration = 1;
   float fadeDuration = 0.35F;
+  /// The last key has gone in.
+  Signal<> onUnlocked;
 
   /// Also how long a used key stays.
   float UnlockAnimDuration() const { return unlockAnimDuration; }

@@ -1,0 +1,129 @@
+#include "board/look/board_camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/board_geometry.h"
+#include "board/look/board_extent.h"
+#include "board/look/joinery.h"
+#include "board/look/model_parts.h"
+#include "board/setup/stage_setup.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/interface/canvas.h"
+#include "engine/scene_object.h"
+#include "engine/screen.h"
+#include "toolkit/utils/horizontal_camera_fov.h"
+
+namespace shelfwise {
+namespace {
+
+using namespace board_geometry;
+
+constexpr float kHorizontalFov = 10;
+constexpr float kLeastVerticalFov = 13;
+/// How far the line of sight to the middle of the board falls, for each unit that it goes in.
+constexpr float kLookDownSlope = 0.22F;
+constexpr float kNearPlane = 4;
+constexpr float kFarPlane = 600;
+
+/// These two are in units of the interface. The second keeps a board of three shelves from filling the screen.
+constexpr float kSideMargin = 20;
+constexpr float kMostUnitsPerWorldUnit = 270;
+
+/// What shows of the furniture beyond its cells: the outer uprights, and the top plank seen from above.
+constexpr Vec2 kOverhangBelow{kPlankThickness / 2, 0.05F};
+constexpr Vec2 kOverhangAbove{kPlankThickness / 2, 0.28F};
+constexpr float kReframeSeconds = 0.5F;
+
+constexpr float kBackdropZ = 3;
+constexpr float kBackdropAspect = 0.6F;
+
+MeshRenderer& AddBackdrop(SceneObject& parent) {
+  MeshRenderer& pane = AddPane(parent, {}, Vec2(1), Vec3(0));
+  auto& skin = pane.Object().Add<ShelfSkin>();
+  skin.skinPart = ShelfSkin::SkinPart::Background3D;
+  skin.renderers = {&pane};
+  skin.LoadCurrentSkinData();
+  return pane;
+}
+
+}  // namespace
+
+BoardCamera& BoardCamera::Build(StageSetup& setup) {
+  SceneObject& object = setup.Object().AddChild("Camera");
+  auto& camera = object.Add<Camera>();
+  camera.nearPlane = kNearPlane;
+  camera.farPlane = kFarPlane;
+  auto& lens = object.Add<HorizontalCameraFOV>();
+  lens.m_fieldOfView = kHorizontalFov;
+  lens.minfieldOfView = kLeastVerticalFov;
+  setup.cameraFOV = &lens;
+
+  auto& fitter = object.Add<BoardCamera>();
+  fitter.setup = &setup;
+  fitter.camera = &camera;
+  fitter.lens = &lens;
+  fitter.backdrop = &AddBackdrop(object).Object();
+  return fitter;
+}
+
+Rect BoardCamera::PlayArea() {
+  const Rect safe = Screen::SafeArea();
+  const float unit = Canvas::ScaleFactor();
+  return {safe.min + Vec2(kSideMargin, kBottomReserve) * unit, safe.max - Vec2(kSideMargin, kTopReserve) * unit};
+}
+
+void BoardCamera::Awake() {
+  setup->onShelvesChanged.Subscribe(this, &BoardCamera::OnShelvesChanged);
+  lens->_onFovUpdated.Subscribe(this, &BoardCamera::Fit);
+  Fit();
+}
+
+void BoardCamera::Update() {
+  if (PlayArea() != fittedArea) Fit();
+}
+
+void BoardCamera::OnShelvesChanged() {
+  const std::optional<Rect> extent = BoardExtent(*setup);
+  if (!extent) return;
+  const Rect from = subject;
+  const Rect to{extent->min - kOverhangBelow, extent->max + kOverhangAbove};
+  const auto show = [this, from, to](float progress) {
+    subject = {glm::mix(from.min, to.min, progress), glm::mix(from.max, to.max, progress)};
+    Fit();
+  };
+  reframing.Kill();
+  if (hasBoard) {
+    reframing = tween::Value(*this, 0.0F, 1.0F, kReframeSeconds, show).SetEase(Ease::InOutCubic).SetRealTime();
+  } else {
+    show(1);
+  }
+  hasBoard = true;
+}
+
+void BoardCamera::Fit() {
+  fittedArea = PlayArea();
+  const Vec2 room = glm::max(fittedArea.Size(), Vec2(1)) / subject.Size();
+  const float pixelsPerUnit = std::min({room.x, room.y, kMostUnitsPerWorldUnit * Canvas::ScaleFactor()});
+  const float unzoomedFov = glm::radians(camera->fieldOfView * lens->ZoomFactor());
+  const float distance = Screen::Size().y / pixelsPerUnit / (2 * std::tan(unzoomedFov / 2));
+
+  const float height = distance * kLookDownSlope;
+  Object().SetPosition({subject.Center().x, subject.Center().y + height, kFrontFaceZ - distance});
+  const Vec2 straightAhead = fittedArea.Center() + Vec2(0, height * camera->PixelsPerUnit(distance));
+  camera->lensShift = straightAhead / Screen::Size() - 0.5F;
+  FitBackdrop();
+}
+
+/// The picture keeps its shape and covers the screen.
+void BoardCamera::FitBackdrop() const {
+  constexpr float kBleedPixels = 2;
+  const float depth = kBackdropZ - Object().Position().z;
+  const float pixelsHigh = std::max(Screen::Size().y, Screen::Size().x / kBackdropAspect) + kBleedPixels;
+  const float height = pixelsHigh / camera->PixelsPerUnit(depth);
+  backdrop->SetPosition(camera->ScreenToWorldPoint({Screen::Size() / 2.0F, depth}));
+  backdrop->SetLocalScale({height * kBackdropAspect, height, 1});
+}
+
+}  // namespace shelfwise
