@@ -37,8 +37,6 @@ class GameSortController : public Controller {
   void OnShown() override;
   void OnReFocus() override;
   void OnHidden() override;
-  /// A main screen cannot be closed, so the back key opens the settings.
-  void OnKeyBack() override;
 
   int StageNumber() const { return _context.StageNumber; }
 
@@ -53,7 +51,6 @@ class GameSortController : public Controller {
   void OnPopupAdded(Controller& popup);
   void OnLoadingScreenHidden();
   bool CheckStageIsPlayable() const;
-  void ShowUnplayableStageMessage();
   void Retry();
   void SpendLifeAndReload();
 
