@@ -2,6 +2,7 @@
 
 #include "engine/scene.h"
 #include "engine/template.h"
+#include "screens/shop/shop_scenes.h"
 #include "toolkit/screen_stack/screen_stack_templates.h"
 #include "toolkit/themes/theme_manager.h"
 #include "widgets/debug/toast_template.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
   Scenes::Register("Main", [](Scene&) {});
 
   // Popups.
+  Scenes::Register("ShopPopup", BuildShopPopup);
 }
 
 void RegisterTemplates() {

@@ -1,0 +1,118 @@
+#include <map>
+
+#include "content/asset_load_wrapper.h"
+#include "content/powerup_data.h"
+#include "content/shop/shop_item_data.h"
+#include "engine/scene.h"
+#include "playerdata/inventory/items_id.h"
+#include "screens/shop/shop_item.h"
+#include "screens/shop/shop_page.h"
+#include "screens/shop/shop_popup_controller.h"
+#include "screens/shop/shop_scenes.h"
+#include "widgets/currency/counters.h"
+#include "widgets/kit/kit.h"
+#include "widgets/popups/item_pieces.h"
+#include "widgets/reveal/shop_tab_items_animation.h"
+
+namespace shelfwise {
+namespace {
+
+constexpr float kEntryHeight = 220;
+constexpr float kEntrySpacing = 16;
+
+struct Offer {
+  const char* id;
+  const char* title;
+};
+constexpr Offer kOffers[] = {
+    {ItemsId::LifeTicket, "Extra life"},
+    {ItemsId::PU_MatchWand, "Magic wand"},
+    {ItemsId::PU_Shuffle, "Shuffle"},
+    {ItemsId::PU_CloneSwap, "Clone"},
+    {ItemsId::PU_Magnet, "Magnet"},
+    {ItemsId::PU_AddShelf, "Extra shelf"},
+    {ItemsId::PU_TimeBooster, "Time booster"},
+    {ItemsId::PU_MultiplyIncome, "Double coins"},
+};
+
+std::string Describe(const Offer& offer) {
+  const PowerupData* powerup = AssetLoadWrapper::LoadPowerupData(offer.id);
+  return powerup ? powerup->description : "One more heart to keep you sorting.";
+}
+
+/// Null when the offer's asset is missing.
+SceneObject* AddEntry(ui::Node list, const Offer& offer) {
+  const ShopItemData* data = AssetLoadWrapper::LoadShopItemData(offer.id);
+  if (!data) return nullptr;
+
+  Image& plate = ui::Panel(list, {.name = offer.id, .surface = ui::Surface::Plate, .size = {ui::kFill, kEntryHeight}});
+  auto& item = plate.Object().Add<ShopItem>();
+  item.shopItemData = data;
+  item.toastTemplate = ui::ItemToastTemplate();
+
+  Image& tile = ui::Panel(plate, {.surface = ui::Surface::Tile, .size = Vec2(164), .at = {ui::kLeft, {24, 4}}});
+  item.icon = ui::Picture(tile, "", {.size = Vec2(124), .at = {ui::kCenter, {0, 6}}});
+  item.rewardAmount = ui::Label(tile, {.fontSize = 44, .at = {ui::kBottomRight, {4, -4}}});
+
+  ui::Label(plate, {.text = offer.title,
+                    .style = ui::TextStyle::Heading,
+                    .fontSize = 50,
+                    .align = TextAlign::Left,
+                    .size = {440, 60},
+                    .at = {ui::kTopLeft, {210, -14}}});
+  ui::Label(plate, {.text = Describe(offer),
+                    .style = ui::TextStyle::Note,
+                    .fontSize = 36,
+                    .align = TextAlign::Left,
+                    .size = {450, 132},
+                    .at = {ui::kTopLeft, {210, -70}}});
+
+  item.buyButton =
+      ui::Button(plate, {.name = "OnClickBuyItem", .price = "0", .size = {236, 124}, .at = {ui::kRight, {-18, 4}}});
+  item.buyCostText = item.buyButton->price;
+  return &plate.Object();
+}
+
+}  // namespace
+
+void BuildShopPopup(Scene& scene) {
+  auto& screen = scene.Root().Add<ShopPopupController>();
+  auto& card = ui::PopupCard(screen, {.title = "Shop", .close = "Close", .width = 1040, .spacing = 12});
+  ui::CoinCounter(*card.safeArea, {.at = {ui::kTopLeft, {48, -40}}});
+  ScrollView& list = ui::ScrollList(card, {.spacing = kEntrySpacing, .padding = {}, .size = {920, 1180}});
+
+  std::map<std::string, Ref<SceneObject>> entries;
+  for (const Offer& offer : kOffers) {
+    SceneObject* entry = AddEntry(*list.content, offer);
+    if (!entry) continue;
+    entry->SetActive(false);
+    entries[offer.id] = entry;
+    screen._hiddenShopItems.emplace_back(entry);
+  }
+  const auto pick = [&](std::initializer_list<const char*> ids) {
+    ShopPopupController::Entries picked;
+    for (const char* id : ids) {
+      if (entries.contains(id)) picked.push_back(entries[id]);
+    }
+    return picked;
+  };
+  using Id = ItemsId;
+  screen._showDefault = pick({Id::LifeTicket, Id::PU_MatchWand, Id::PU_Shuffle, Id::PU_CloneSwap});
+  screen._showBuyPowerup = pick({Id::PU_MatchWand, Id::PU_Shuffle, Id::PU_CloneSwap, Id::PU_TimeBooster});
+  screen._showBuyBooster = pick({Id::PU_Magnet, Id::PU_AddShelf, Id::PU_MultiplyIncome, Id::PU_TimeBooster});
+  screen._seeMoreButton =
+      ui::Button(*list.content, {.name = "OnSeeMoreButton", .label = "See more", .tone = Tone::Blue});
+}
+
+void BuildCoinShopPage(ui::Node page) {
+  ScrollView& list = ui::ScrollList(AddShopFrame(page, "Shop"), {.spacing = kEntrySpacing, .size = Vec2(ui::kFill)});
+  ShopTabItemsAnimation& reveal = AddEntryReveal(list);
+  for (const Offer& offer : kOffers) {
+    SceneObject* entry = AddEntry(*list.content, offer);
+    if (!entry) continue;
+    AddEntryAnimation(*entry);
+    reveal.ShopItems().emplace_back(entry);
+  }
+}
+
+}  // namespace shelfwise
