@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "board/board_templates.h"
 #include "engine/scene.h"
 #include "engine/template.h"
 #include "screens/shop/shop_scenes.h"
@@ -28,6 +29,7 @@ void RegisterTemplates() {
   ThemeManager::RegisterTemplate();
 
   // The board.
+  RegisterBoardTemplates();
 
   // Advertising.
 }

@@ -11,6 +11,7 @@ class Shelf;
 struct Mesh;
 
 /// The templates "Shelf", "ShelfSingle" and "MatchItemBase".
+void RegisterBoardTemplates();
 void BuildShelf(SceneObject& object);
 void BuildShelfSingle(SceneObject& object);
 void BuildMatchItem(SceneObject& object);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json.h"
+#include "tools/drive/board_view.h"
 #include "tools/drive/driver.h"
 
 namespace shelfwise {
@@ -111,6 +112,42 @@ void Ui(Call& call) {
                           {"texts", ui.texts}});
 }
 
+template <class T>
+Json OrNull(const std::optional<T>& value) {
+  return value ? Json(*value) : Json();
+}
+
+Json Describe(const BoardView::Shelf& shelf) {
+  const auto coordinate = [](float value) {
+    return value == std::round(value) ? Json(std::lround(value)) : Json(value);
+  };
+  Json slots = Json::array();
+  for (const std::optional<Vec2>& point : shelf.slots) {
+    slots.push_back(point ? Json::array({std::lround(point->x), std::lround(point->y)}) : Json());
+  }
+  return {{"type", shelf.type}, {"grid", Json::array({coordinate(shelf.grid.x), coordinate(shelf.grid.y)})},
+          {"lock", shelf.lock}, {"web", shelf.web},
+          {"door", shelf.door}, {"rows", shelf.rows},
+          {"slots", slots}};
+}
+
+void Board(Call& call) {
+  const BoardView board = BoardView::Look();
+  Json shelves = Json::array();
+  for (const BoardView::Shelf& shelf : board.shelves) shelves.push_back(Describe(shelf));
+  call.answer.update(Json{{"stage", board.stage},
+                          {"started", board.started},
+                          {"idle", board.idle},
+                          {"won", board.won},
+                          {"lost", board.lost},
+                          {"score", board.score},
+                          {"winScore", board.winScore},
+                          {"moves", board.moves},
+                          {"movesLeft", OrNull(board.movesLeft)},
+                          {"secondsLeft", OrNull(board.secondsLeft)},
+                          {"shelves", shelves}});
+}
+
 void Stats(Call& call) {
   const RunStats stats = call.driver.Stats();
   call.answer.update(Json{{"frames", stats.frames},
@@ -143,6 +180,7 @@ constexpr Command kCommands[] = {
     {"service", "NAME OUTCOME [DELAY]", "make a local service ok, fail or silent", SetService},
     {"shot", "FILE", "write the screen as a PNG", [](Call& c) { c.driver.Shot(c.words.Rest()); }},
     {"ui", "", "the screens, buttons and texts", Ui},
+    {"board", "", "the stage's counters, shelves and goods", Board},
     {"stats", "", "frames, objects, errors and drawing cost", Stats},
     {"quit", "", "end the run", [](Call&) { Player::Current().RequestQuit(); }},
 };

@@ -9,7 +9,7 @@ namespace shelfwise {
 
 class MatchableRenderer;
 
-class ItemDarkener : public Owner {
+class ItemDarkener {
  public:
   void Setup(MatchableRenderer& renderer);
   /// Does nothing when that is the state last asked for.

@@ -116,7 +116,7 @@ class MatchableItemBase : public Component {
   void Lower();
   void SetAirborne(bool airborne);
   void BeginLeaving();
-  Task<> ComeIntoView(Vec3 target);
+  Task<> ComeIntoView();
 
   Ref<RowMatch> m_Row;
   int positionId = 0;

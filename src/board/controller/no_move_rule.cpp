@@ -1,0 +1,28 @@
+#include "board/controller/no_move_rule.h"
+
+#include <algorithm>
+
+#include "board/setup/items_grouped_by_id.h"
+#include "board/shelves/shelf.h"
+#include "content/game_const.h"
+
+namespace shelfwise {
+
+bool IsOutOfPossibleMoves(const std::vector<Ref<Shelf>>& shelves) {
+  int freeSlots = 0;
+  int spaceNeeded = GameConst::MATCHABLE_PER_SET;
+  ItemsGroupedById itemsInFrontRow;
+  for (const Ref<Shelf>& shelf : shelves) {
+    const RowMatch& front = shelf->GetFrontRow();
+    const int count = front.GetItemCount();
+    freeSlots += GameConst::GetRowCapacity(shelf->Type()) - count;
+    itemsInFrontRow.AddItems(front.Items());
+    if (shelf->Type() == ShelfData::ShelfType::Single && count > 0) spaceNeeded = 1;
+  }
+
+  if (freeSlots == 0) return true;
+  const auto isOneSet = [](const auto& group) { return std::ssize(group.items) == GameConst::MATCHABLE_PER_SET; };
+  return freeSlots < spaceNeeded && std::none_of(itemsInFrontRow.begin(), itemsInFrontRow.end(), isOneSet);
+}
+
+}  // namespace shelfwise
