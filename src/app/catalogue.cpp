@@ -3,6 +3,7 @@
 #include "board/board_templates.h"
 #include "engine/scene.h"
 #include "engine/template.h"
+#include "screens/popups/popup_scenes.h"
 #include "screens/shop/shop_scenes.h"
 #include "toolkit/screen_stack/screen_stack_templates.h"
 #include "toolkit/themes/theme_manager.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
   Scenes::Register("Main", [](Scene&) {});
 
   // Popups.
+  RegisterCommonPopups();
   Scenes::Register("ShopPopup", BuildShopPopup);
 }
 

@@ -1,4 +1,4 @@
-/// Ready-made counters for screens' builders: each is one call, wired whole.
+/// Ready-made counters, each one call inside the builder of a scene or template.
 #pragma once
 
 #include "widgets/currency/currency_display.h"

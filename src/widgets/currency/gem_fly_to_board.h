@@ -31,7 +31,6 @@ class GemFlyToBoard : public InterfaceElement {
 
  protected:
   void Update() override;
-  void OnDisable() override;
 
  private:
   Task<> Fly(Vec3 destination);

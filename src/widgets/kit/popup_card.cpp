@@ -1,6 +1,7 @@
 #include "widgets/kit/popup_card.h"
 
 #include "toolkit/animation/simple_anim_scale.h"
+#include "toolkit/audio/audio_manager.h"
 #include "toolkit/screen_stack/manager.h"
 #include "widgets/kit/indicators.h"
 #include "widgets/kit/pictures.h"
@@ -26,6 +27,14 @@ void AddRays(RectTransform& frame) {
   Float(rays, {kTop, kRaysOffset});
 }
 
+class SoundedAnimation : public SceneAnimation {
+ public:
+  void Show(Callback<> onEndShow) override {
+    AudioManager::Instance().PlaySfx("popup_open");
+    SceneAnimation::Show(std::move(onEndShow));
+  }
+};
+
 void AddRibbon(Card& card, const CardOptions& options) {
   // Narrower beside a close button, so that its tails stay clear of it.
   const float width = options.close.empty() ? options.width + 20 : options.width - 130;
@@ -43,7 +52,7 @@ SceneAnimation& AddAnimation(SceneObject& object) {
   scale.hideAnimDuration = kHideSeconds;
   scale.showEase = Ease::OutBack;
   scale.hideEase = Ease::InQuad;
-  auto& animation = object.Add<SceneAnimation>();
+  auto& animation = object.Add<SoundedAnimation>();
   animation.animObject = object.Add<SimpleAnimObject>();
   return animation;
 }
