@@ -9,6 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr Ticks kNoTime{0};
 constexpr Ticks kFastRegenInterval = 10s;
 
 std::string MinutesAndSeconds(Ticks time) { return fmt::format("{:02}:{:02}", time / 1min % 60, time / 1s % 60); }
@@ -21,7 +22,7 @@ std::string HoursMinutesAndSeconds(Ticks time) {
 }  // namespace
 
 void LifeTicketRegenCountdown::DebugFastRegenLife() {
-  Ticks& interval = UserLifeTicket::Instance().regenTimeInterval;
+  auto& interval = UserLifeTicket::Instance().regenTimeInterval;
   interval = interval > 1min ? kFastRegenInterval : UserLifeTicket::defaultRegenTimeInterval;
 }
 
@@ -48,9 +49,9 @@ void LifeTicketRegenCountdown::Refresh() {
 void LifeTicketRegenCountdown::CountDownToNextLife() {
   if (!UserLifeTicket::GetBeginRegenTime()) UserLifeTicket::SetBeginRegenTime(Clock::Now());
   timeFinishRegenNextTicket = *UserLifeTicket::GetBeginRegenTime() + UserLifeTicket::Instance().regenTimeInterval;
-  const Ticks left = std::max(timeFinishRegenNextTicket - Clock::Now(), Ticks::zero());
+  const auto left = std::max(timeFinishRegenNextTicket - Clock::Now(), kNoTime);
   ShowTime(MinutesAndSeconds(left));
-  if (left > Ticks::zero()) return;
+  if (left > kNoTime) return;
   UserLifeTicket::CheckRegenLifeTicket();
   timeLastUpdateSec -= 2 * updateIntervalSec;  // Overdue, so the next frame shows what follows.
 }
