@@ -3,8 +3,10 @@
 #include "board/board_templates.h"
 #include "engine/scene.h"
 #include "engine/template.h"
+#include "screens/gameplay/stage_screens.h"
 #include "screens/popups/popup_scenes.h"
 #include "screens/shop/shop_scenes.h"
+#include "toolkit/screen_stack/manager.h"
 #include "toolkit/screen_stack/screen_stack_templates.h"
 #include "toolkit/themes/theme_manager.h"
 #include "widgets/debug/toast_template.h"
@@ -15,10 +17,11 @@ namespace shelfwise {
 
 void RegisterScenes() {
   // Main screens.
-  Scenes::Register("Main", [](Scene&) {});
+  Scenes::Register("Main", [](Scene&) { Manager::Load("GameSort"); });
 
   // Popups.
   RegisterCommonPopups();
+  RegisterStageScreens();
   Scenes::Register("ShopPopup", BuildShopPopup);
 }
 

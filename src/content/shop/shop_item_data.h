@@ -23,6 +23,8 @@ struct ShopPayoutData {
 };
 
 struct ShopItemData : ShopPayoutData {
+  /// What the player knows it as.
+  std::string Title;
   int CoinCost = 0;
   /// The units that one purchase grants.
   int RewardCount = 0;
@@ -35,6 +37,7 @@ struct ShopItemData : ShopPayoutData {
 
   static void Fields(auto& self, auto&& field) {
     ShopPayoutData::Fields(self, field);
+    field("Title", self.Title);
     field("CoinCost", self.CoinCost);
     field("RewardCount", self.RewardCount);
     field("RewardAdPlacement", self.RewardAdPlacement);
