@@ -9,6 +9,8 @@ inline constexpr float kCellWidth = 1.7F;
 inline constexpr float kCellHeight = 1.1F;
 inline constexpr float kCellBottom = -0.1F;
 inline constexpr float kCellCenterY = kCellBottom + kCellHeight / 2;
+/// Dispensers may stand two to a cell.
+inline constexpr float kDispenserWidth = kCellWidth / 2;
 inline constexpr float kSlotSpacing = 0.5F;
 
 inline constexpr float kFrontFaceZ = -0.5F;

@@ -26,6 +26,9 @@ namespace {
 
 using namespace board_geometry;
 
+/// Seen from above, a good that comes forward sinks on the screen; this is enough for it to rise.
+constexpr float kPickUpLift = 0.42F;
+
 /// As high as a cell, and flat. All touch areas lie in the plane of the front rows, so that they tile the screen and
 /// the point at which a thing is taken is over its own drop slot.
 BoxCollider& AddTouchArea(SceneObject& object, int layer, float left, float right, float z) {
@@ -35,15 +38,16 @@ BoxCollider& AddTouchArea(SceneObject& object, int layer, float left, float righ
                                  Vec3((left + right) / 2, kCellCenterY, z));
 }
 
-/// The outer slots reach to the edges of the cell.
+/// The outer slots reach to the edges of the shelf.
 void AddDropSlots(Shelf& shelf, int count) {
+  const float edge = (count == GameConst::ROW_CAPACITY_SINGLE_SHELF ? kDispenserWidth : kCellWidth) / 2;
   const float firstLeft = -kSlotSpacing * static_cast<float>(count) / 2;
   for (int slot = 0; slot < count; ++slot) {
     const float left = firstLeft + kSlotSpacing * static_cast<float>(slot);
     SceneObject& object = shelf.Object().AddChild("DropSlot");
     auto& receiver = object.Add<DropMatchableReceiverSlot>();
-    receiver.Hitbox = AddTouchArea(object, kDropLayer, slot == 0 ? -kCellWidth / 2 : left,
-                                   slot == count - 1 ? kCellWidth / 2 : left + kSlotSpacing, kFrontRowZ);
+    receiver.Hitbox = AddTouchArea(object, kDropLayer, slot == 0 ? -edge : left,
+                                   slot == count - 1 ? edge : left + kSlotSpacing, kFrontRowZ);
     receiver.Hitbox->SetEnabled(false);
     shelf.receiveDropHitboxes.emplace_back(receiver);
   }
@@ -85,6 +89,7 @@ void EquipMatchItem(MatchableItemBase& item) {
   SceneObject& object = item.Object();
   item.hitbox = AddTouchArea(object, kGoodsLayer, -kSlotSpacing / 2, kSlotSpacing / 2, 0);
   item.modelParent = object.AddChild("ModelParent");
+  item.modelPosChangeOnPickUp.y = kPickUpLift;
   item.selectable = object.Add<Selectable>();
   item.selectable->onSelected.Subscribe(&item, &MatchableItemBase::OnFingerSelect);
   item.selectable->onDeselected.Subscribe(&item, &MatchableItemBase::OnFingerRelease);

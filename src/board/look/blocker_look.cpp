@@ -25,10 +25,10 @@ constexpr Vec3 kChainsPlace{0, kCellCenterY + 0.05F, kFrontFaceZ - 0.06F};
 constexpr Vec3 kPadlockPlace{0, 0.1F, kFrontFaceZ - 0.16F};
 /// The top of the shackle's fixed leg, on the padlock.
 constexpr Vec3 kShackleHinge{-0.11F, 0.14F, 0};
-constexpr Vec3 kKeyhole = kPadlockPlace + Vec3(0, 0, -0.04F);
+constexpr Vec3 kKeyhole = kPadlockPlace + Vec3(0, -0.03F, -0.1F);
 /// A key stands upright, so this tips it towards the viewer and it turns about its own shaft.
-constexpr Vec3 kKeyTilt{-58, 0, 0};
-constexpr float kKeyScale = 0.75F;
+constexpr Vec3 kKeyTilt{-30, 0, 0};
+constexpr float kKeyScale = 0.85F;
 
 /// Counts and the button sit along the top of the cell, clear of the points where goods are dropped.
 constexpr Vec3 kSignsPlace{0, 0.9F, kFrontFaceZ - 0.2F};

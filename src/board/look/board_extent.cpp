@@ -33,7 +33,8 @@ Footprints FootprintsOf(const StageSetup& setup) {
   for (const Ref<Shelf>& shelf : setup.CreatedShelves()) {
     if (!shelf || shelf->Data().HasConveyor()) continue;
     const Vec2 center = Vec2(shelf->Object().Position()) + Vec2(0, kCellCenterY);
-    footprints.rows.push_back(Rect::Around(center, {kCellWidth, kCellHeight}));
+    const float width = shelf->Type() == ShelfData::ShelfType::Single ? kDispenserWidth : kCellWidth;
+    footprints.rows.push_back(Rect::Around(center, {width, kCellHeight}));
   }
   for (const Ref<ConveyorShelf>& belt : setup._conveyorShelfSetup->CreatedConveyors()) {
     const bool vertical = belt->Data.IsVerticalScroll();

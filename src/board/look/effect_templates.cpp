@@ -16,7 +16,7 @@ namespace {
 /// Longer than any effect's particles or word last.
 constexpr float kEffectSeconds = 1.6F;
 constexpr Vec2 kPraiseSize{1.75F, 0.583F};
-constexpr float kBigPraiseScale = 1.25F;
+constexpr float kBigPraiseScale = 1.08F;
 
 class ReturnToPool : public Component {
  protected:

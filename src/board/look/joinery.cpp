@@ -66,6 +66,7 @@ void AddFace(Mesh& mesh, const std::array<Corner, 4>& corners) {
     face.vertices.push_back({.position = position, .normal = normal, .color = Shade(light).Packed(), .uv = uv});
   }
   face.indices = {0, 1, 2, 0, 2, 3};
+  face.RecalculateBounds();
   mesh.Append(face);
 }
 
@@ -159,21 +160,38 @@ Furniture OpenShelf() {
   return {frame.Build(), lining};
 }
 
-/// A box that covers `front`, with a row of sunk panels along it.
-Furniture Housing(Rect front, Vec2 panelStep, Grain grain) {
-  constexpr float kBorder = 0.17F;
-  constexpr float kPanelZ = kHousingFrontZ - kVeneer;
-  Furniture housing{Beam({front.min, kHousingFrontZ}, {front.max, kBackWallZ + kPlankThickness}, grain), {}};
-  const Vec2 panelSize = glm::mix(front.Size(), panelStep, glm::greaterThan(panelStep, Vec2(0)));
-  for (Vec2 corner = front.min; front.Contains(corner + panelSize - kBorder); corner += panelStep) {
-    const Vec2 low = corner + kBorder;
-    const Vec2 high = corner + panelSize - kBorder;
-    AddFace(housing.lining, {{{{low.x, low.y, kPanelZ}, 0.9F},
-                              {{low.x, high.y, kPanelZ}, 0.66F},
-                              {{high.x, high.y, kPanelZ}, 0.74F},
-                              {{high.x, low.y, kPanelZ}, 0.95F}}});
+/// A box that runs along `axis` from the origin. Its louvres keep it from being taken for an empty shelf.
+Furniture Housing(int axis) {
+  constexpr float kLouvreZ = kHousingFrontZ - kVeneer;
+  constexpr float kLouvrePitch = 0.25F;
+  constexpr float kLouvreWidth = 0.08F;
+  constexpr float kBorder = 0.28F;
+  const auto place = [axis](float along, float across) {
+    return axis == 0 ? Vec2(along, across) : Vec2(across, along);
+  };
+  const float half = (axis == 0 ? kCellHeight : kCellWidth) / 2 + kPlankThickness;
+
+  Furniture housing;
+  housing.frame = Beam({place(0, -half), kHousingFrontZ}, {place(kHousingLength, half), kBackWallZ + kPlankThickness},
+                       axis == 0 ? Grain::Across : Grain::Upright);
+  for (float along = kBorder; along < kHousingLength - kBorder; along += kLouvrePitch) {
+    const Vec2 low = place(along, kBorder - half);
+    const Vec2 high = place(along + kLouvreWidth, half - kBorder);
+    AddFace(housing.lining, {{{{low.x, low.y, kLouvreZ}, 0.9F},
+                              {{low.x, high.y, kLouvreZ}, 0.66F},
+                              {{high.x, high.y, kLouvreZ}, 0.74F},
+                              {{high.x, low.y, kLouvreZ}, 0.95F}}});
   }
   return housing;
+}
+
+/// The dark opening that shelves sink into.
+void AddMouth(Mesh& mesh, float halfWidth) {
+  constexpr float kFront = kHousingFrontZ + kBevel;
+  AddFace(mesh, {{{{-halfWidth, -kVeneer, kFront}, 0},
+                  {{halfWidth, -kVeneer, kFront}, 0},
+                  {{halfWidth, -kVeneer, kBackWallZ}, 0.25F},
+                  {{-halfWidth, -kVeneer, kBackWallZ}, 0.25F}}});
 }
 
 const RunLocal<Joinery> joinery;
@@ -182,10 +200,13 @@ const RunLocal<Joinery> joinery;
 
 const Joinery& Joinery::Get() { return *joinery; }
 
-Joinery::Joinery() : cabinet(Cabinet(kCellWidth)), openShelf(OpenShelf()), dispenser(Cabinet(kDispenserWidth)) {
-  const Vec2 half = Vec2(kCellWidth, kCellHeight) / 2.0F + kPlankThickness;
-  tunnel = Housing({{0, -half.y}, {kHousingLength, half.y}}, {kCellHeight, 0}, Grain::Across);
-  shaft = Housing({{-half.x, 0}, {half.x, kHousingLength}}, {0, kCellHeight}, Grain::Upright);
+Joinery::Joinery()
+    : cabinet(Cabinet(kCellWidth)),
+      openShelf(OpenShelf()),
+      dispenser(Cabinet(kDispenserWidth)),
+      tunnel(Housing(0)),
+      shaft(Housing(1)) {
+  AddMouth(shaft.lining, kCellWidth / 2);
 }
 
 }  // namespace shelfwise

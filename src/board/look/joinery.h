@@ -7,7 +7,6 @@ namespace shelfwise {
 
 /// Of planks and uprights. Those of a cabinet are centred on its cell's edges, so that neighbours share them.
 inline constexpr float kPlankThickness = 0.1F;
-inline constexpr float kDispenserWidth = 0.86F;
 /// From its mouth; long enough to leave any screen.
 inline constexpr float kHousingLength = 9;
 inline constexpr float kHousingFrontZ = -0.8F;

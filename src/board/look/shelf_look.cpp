@@ -42,15 +42,15 @@ void BuildStockDivider(SceneObject& object) {
 
 /// The bar lies on the front of the plank, and the count at its right end.
 void AddStockDisplay(ShelfSingle& shelf) {
-  constexpr Vec3 kPlace{0, kCellBottom / 2, kFrontFaceZ - 0.08F};
-  constexpr Vec2 kBarSize{156, 28};
+  constexpr Vec3 kPlace{0, 0.02F, kFrontFaceZ - 0.3F};  // In front of the awning of a dispenser below.
+  constexpr Vec2 kBarSize{150, 28};
   auto& canvas = ui::WorldCanvas(shelf, kPlace, kBarSize);
   auto& bar = canvas.Object().AddChild("Stock").Add<SegmentedSlider>();
   ui::DressBar(bar, {.size = kBarSize});
   bar._divider = {"StockDivider", BuildStockDivider};
   shelf._itemAmountSlider = &bar;
-  const ui::Spot corner{ui::kRight, {18, 40}};
-  shelf._itemAmountText = &ui::Badge(canvas, {.tone = Tone::Blue, .size = Vec2(66), .at = corner}).label;
+  const ui::Spot corner{ui::kRight, {-14, 30}};
+  shelf._itemAmountText = &ui::Badge(canvas, {.tone = Tone::Blue, .size = Vec2(58), .at = corner}).label;
 }
 
 }  // namespace

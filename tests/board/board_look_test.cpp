@@ -1,0 +1,167 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "board/board_builder.h"
+#include "board/board_geometry.h"
+#include "board/look/belt_look.h"
+#include "board/look/board_extent.h"
+#include "board/look/shelf_skin.h"
+#include "board/setup/conveyor_shelf.h"
+#include "board/setup/conveyor_shelf_setup.h"
+#include "board/setup/stage_setup.h"
+#include "board/shelves/shelf.h"
+#include "content/asset_load_wrapper.h"
+#include "content/game_const.h"
+#include "content/shop/skin_data.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/interface/canvas.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "playerdata/skins/user_skin_inventory.h"
+#include "tests/support/game_test.h"
+#include "toolkit/utils/horizontal_camera_fov.h"
+
+namespace shelfwise {
+namespace {
+
+using namespace board_geometry;
+
+struct Shape {
+  int width;
+  int height;
+  std::optional<Rect> safeArea{};
+};
+
+constexpr Shape kShapes[] = {{540, 960}, {768, 1024}, {540, 1260}, {540, 1170, Rect{{12, 40}, {528, 1090}}}};
+
+Rect CellAt(Vec3 shelfOrigin, float width = kCellWidth) {
+  return Rect::Around(Vec2(shelfOrigin) + Vec2(0, kCellCenterY), {width, kCellHeight});
+}
+
+/// The cabinet that fills the cell, from the front of its floor to the back of its top, in pixels.
+Rect OnScreen(const Rect& cell) {
+  const Camera& camera = *Camera::Main();
+  const Vec3 low = camera.WorldToScreenPoint({cell.min - Vec2(0.05F, 0), kFrontFaceZ});
+  const Vec3 high = camera.WorldToScreenPoint({cell.max + Vec2(0.05F, 0), kFrontFaceZ});
+  const Vec3 top = camera.WorldToScreenPoint({cell.max + Vec2(0, 0.1F), kBackWallZ});
+  return {low, {high.x, top.y}};
+}
+
+bool IsClearOfTheInterface(const Rect& pixels) {
+  const Vec2 reserved{0, 330 * Canvas::ScaleFactor() - 1};
+  const Rect room{Screen::SafeArea().min + reserved, Screen::SafeArea().max - reserved};
+  return room.Contains(pixels.min) && room.Contains(pixels.max);
+}
+
+class BoardLookTest : public GameTest {
+ protected:
+  BoardLookTest() { LaunchBare(); }
+
+  void Show(int stageNumber) {
+    if (setup) setup->Object().Destroy();
+    driver->Frame();
+    Scenes::Active().Root().BuildChild("Board", [this](SceneObject& object) {
+      setup = &object.Add<StageSetup>();
+      EquipStageSetup(*setup);
+    });
+    setup->Setup(*AssetLoadWrapper::LoadStageData(stageNumber));
+  }
+
+  std::vector<Rect> StandingCells() const {
+    std::vector<Rect> cells;
+    for (const Ref<Shelf>& shelf : setup->CreatedShelves()) {
+      const float width = shelf->Type() == ShelfData::ShelfType::Single ? kCellWidth / 2 : kCellWidth;
+      if (!shelf->Data().HasConveyor()) cells.push_back(CellAt(shelf->Object().Position(), width));
+    }
+    return cells;
+  }
+
+  void ExpectWholeAtEveryShape() {
+    for (const Shape& shape : kShapes) {
+      Screen::Resize(shape.width, shape.height, shape.safeArea);
+      driver->Frame();
+      for (const Rect& cell : StandingCells()) {
+        EXPECT_TRUE(IsClearOfTheInterface(OnScreen(cell))) << shape.width << "x" << shape.height;
+      }
+    }
+  }
+
+  void ExpectBeltsToWrapOutOfSight() {
+    for (const Ref<ConveyorShelf>& belt : setup->_conveyorShelfSetup->CreatedConveyors()) {
+      const int axis = belt->Data.IsVerticalScroll() ? 1 : 0;
+      const ConveyorShelf::LoopBounds& loop = belt->_loopBounds;
+      EXPECT_GT(CellAt(loop.center + loop.extents).min[axis], BeltWindow(*belt).max[axis]);
+      EXPECT_LT(CellAt(loop.center - loop.extents).max[axis], BeltWindow(*belt).min[axis]);
+    }
+  }
+
+  void ExpectFree(Vec2 grid) {
+    const Rect cell = CellAt(StageSetup::GridPositionToWorldPosition(grid));
+    const Rect inside{cell.min + 0.01F, cell.max - 0.01F};
+    for (const Rect& other : StandingCells()) EXPECT_FALSE(inside.Overlaps(other));
+    for (const Ref<ConveyorShelf>& belt : setup->_conveyorShelfSetup->CreatedConveyors()) {
+      const Vec2 housings = belt->Data.IsVerticalScroll() ? Vec2(0, 100) : Vec2(100, 0);
+      EXPECT_FALSE(inside.Overlaps({BeltWindow(*belt).min - housings, BeltWindow(*belt).max + housings}));
+    }
+  }
+
+  Ref<StageSetup> setup;
+};
+
+TEST_F(BoardLookTest, EveryStageShowsWholeAtEveryShapeAndHasRoomForAnExtraShelf) {
+  for (int number = 1; number <= GameConst::LIMIT_STAGE; ++number) {
+    SCOPED_TRACE(fmt::format("stage {}", number));
+    Show(number);
+    ASSERT_FALSE(StandingCells().empty());
+    ExpectWholeAtEveryShape();
+    ExpectBeltsToWrapOutOfSight();
+    ExpectFree(ExtraShelfPosition(*setup));
+  }
+}
+
+TEST_F(BoardLookTest, TheCameraEasesBackForAnExtraShelf) {
+  Show(66);
+  const Rect first = StandingCells().front();
+  const Rect before = OnScreen(first);
+  auto& extra = AssetLoadWrapper::LoadShelfTemplate(ShelfData::ShelfType::Cabinet).Instantiate<Shelf>(&setup->Object());
+  extra.Setup({.positionGrid = ExtraShelfPosition(*setup), .rowsData = {RowData{}}}, false);
+  setup->AddShelf(extra);
+  driver->Frame();
+  EXPECT_NEAR(OnScreen(first).Width(), before.Width(), 1);
+  EXPECT_FALSE(IsClearOfTheInterface(OnScreen(StandingCells().back())));
+  Wait(1);
+  ExpectWholeAtEveryShape();
+}
+
+TEST_F(BoardLookTest, TheStagesZoomScalesTheBoardAboutItsMiddle) {
+  Show(9);
+  const Rect board = *BoardExtent(*setup);
+  const Rect before = OnScreen(board);
+  setup->cameraFOV->SetZoomFactor(0.5F);
+  EXPECT_NEAR(OnScreen(board).Width(), before.Width() / 2, 8);
+  EXPECT_LT(glm::distance(OnScreen(board).Center(), before.Center()), 8);
+}
+
+TEST_F(BoardLookTest, EverySkinIsCompleteAndDressesTheShelvesAndTheBackdrop) {
+  const std::vector<const SkinData*> skins = AssetLoadWrapper::LoadAllShelfSkinData();
+  ASSERT_GE(skins.size(), 6U);
+  for (const SkinData* skin : skins) {
+    SCOPED_TRACE(skin->GetId());
+    ASSERT_TRUE(skin->SkinMaterial && skin->LoadFrameMaterial() && skin->LoadBackgroundSprite());
+    EXPECT_TRUE(skin->SkinThumbnail && skin->LoadPreview());
+    UserSkinInventory::SetSkinUsing(skin->GetId());
+    Show(1);
+    std::set<std::string> shown;
+    for (const ShelfSkin* part : setup->Object().GetAllInChildren<ShelfSkin>()) {
+      shown.insert(part->renderers.at(0)->GetMaterial().picture.Path());
+    }
+    EXPECT_EQ(shown, std::set({skin->SkinMaterial->picture.Path(), skin->LoadFrameMaterial()->picture.Path(),
+                               skin->LoadBackgroundSprite().Path()}));
+  }
+  EXPECT_EQ(driver->Stats().errors, 0);
+}
+
+}  // namespace
+}  // namespace shelfwise
