@@ -160,7 +160,22 @@ class SdlAudioOutput final : public AudioOutput {
   PlaybackId lastId = 0;
 };
 
+[[maybe_unused]] void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card ALSA prints a page of complaints, though silence is no error here. The library is looked up and
+/// not linked, because a machine may do without it; it stays loaded so that it keeps the handler.
+void QuietenAlsa() {
+#ifdef __LINUX__
+  using Handler = decltype(&IgnoreComplaint);
+  void* alsa = SDL_LoadObject("libasound.so.2");
+  if (alsa == nullptr) return;
+  const auto setHandler = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(IgnoreComplaint);
+#endif
+}
+
 bool OpenDevice() {
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No change of format is allowed, so SDL converts for a device that wants another.
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSoundChannels, kBufferFrames, nullptr, 0) == 0) return true;
