@@ -4,7 +4,11 @@
 #include "engine/scene.h"
 #include "engine/template.h"
 #include "screens/gameplay/stage_screens.h"
+#include "screens/home/home_scene.h"
 #include "screens/popups/popup_scenes.h"
+#include "screens/quests/daily_quest_scene.h"
+#include "screens/rewards/daily_reward_scene.h"
+#include "screens/settings/home_settings_scene.h"
 #include "screens/shop/shop_scenes.h"
 #include "toolkit/screen_stack/manager.h"
 #include "toolkit/screen_stack/screen_stack_templates.h"
@@ -18,8 +22,14 @@ namespace shelfwise {
 void RegisterScenes() {
   // Main screens.
   Scenes::Register("Main", [](Scene&) { Manager::Load("GameSort"); });
+  Scenes::Register("Home", BuildHome);
 
   // Popups.
+  Scenes::Register("HomeSettings", BuildHomeSettings);
+  Scenes::Register("CloudBackup", BuildCloudBackup);
+  Scenes::Register("GetMoreCoinPopup", BuildGetMoreCoinPopup);
+  Scenes::Register("DailyReward", BuildDailyReward);
+  Scenes::Register("DailyQuest", BuildDailyQuest);
   RegisterCommonPopups();
   RegisterStageScreens();
   Scenes::Register("ShopPopup", BuildShopPopup);

@@ -35,12 +35,12 @@ class HomeController : public Controller {
   void OnActive(const std::any& data) override;
   void OnShown() override;
   void OnReFocus() override;
-  /// There is no screen to go back to.
-  void OnKeyBack() override {}
 
   void ShowUi();
   void OnPlayButton();
   void ShowSettings();
+  /// Opens the login reward, claimable or not.
+  void ShowDailyReward();
 
   void LogEvent_HomeTabTap();
   void LogEvent_SkinTabTap();
@@ -55,6 +55,8 @@ class HomeController : public Controller {
   void Start() override;
 
  private:
+  /// Resets the quests on a new day. While the login reward waits, reports the login and answers true.
+  bool CheckInForToday();
   PopupShowQueue& PopupQueue();
   void OnPopupAdded(Controller& popup);
   void TriggerTutQuestDaily();
