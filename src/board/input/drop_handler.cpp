@@ -3,6 +3,7 @@
 #include "board/input/drop_matchable_receiver_slot.h"
 #include "engine/input.h"
 #include "engine/screen.h"
+#include "engine/touch/box_collider.h"
 #include "engine/touch/select_by_finger.h"
 
 namespace shelfwise {
@@ -18,7 +19,9 @@ void DropHandler::OnFingerUp(const Finger& finger) {
 
 void DropHandler::SelectScreenPosition(const Finger& finger, Vec2 screenPoint) {
   const bool released = !finger.cancelled && Rect{Vec2(0), Screen::Size()}.Contains(screenPoint);
-  Drop(released ? ScreenQuery.Query<DropMatchableReceiverSlot>(screenPoint) : nullptr);
+  // The nearest area may be no slot at all, but the housing that hides the end of a belt.
+  const BoxCollider* area = released ? ScreenQuery.Query<BoxCollider>(screenPoint) : nullptr;
+  Drop(area ? area->Object().Get<DropMatchableReceiverSlot>() : nullptr);
 }
 
 }  // namespace shelfwise

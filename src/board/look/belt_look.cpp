@@ -11,6 +11,7 @@
 #include "board/shelves/shelf.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene_object.h"
+#include "engine/touch/box_collider.h"
 #include "widgets/kit/kit.h"
 
 namespace shelfwise {
@@ -96,7 +97,9 @@ void AddHousing(SceneObject& parent, int axis, float side, float windowLength) {
   AddStrip(housing, "Board/stripes", {front[1 - axis], kStripesWidth}, 2 * kStripesWidth,
            face + Along(axis, kStripesWidth / 2), axis == 0 ? 90 : 0);
 
-  // What cannot be seen must not be touched either.
+  // What cannot be seen can be neither taken from nor dropped on.
+  housing.SetLayer(kDropLayer);
+  housing.Add<BoxCollider>(Vec3(front, kPlankThickness), face + Along(axis, kHousingLength / 2));
   const Vec3 middle = mouth + face + Along(axis, side * kHousingLength / 2);
   ui::MakeTouchable(ui::Box(ui::WorldCanvas(parent, middle, front / Canvas::kWorldScale)));
 }
