@@ -6,6 +6,7 @@
 #include <link.h>
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 // What a driver keeps in its globals would read as leaked once it is unloaded, so every library is pinned.
 void shelfwise::ExcuseDriversFromLeakCheck() {
