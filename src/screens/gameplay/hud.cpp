@@ -68,7 +68,7 @@ void AddObjectives(RectTransform& line, GameSortManager& board) {
 }
 
 void AddLevel(RectTransform& line, GameSortManager& board) {
-  auto& row = ui::Row(line, {.name = "Level", .spacing = 14});
+  auto& row = ui::Row(line, {.name = "Level", .spacing = 20});
   ui::Pin(row, {ui::kLeft, {10, 0}});
   ui::Label(row, "Level");
   board.stageTitleTexts.emplace_back(ui::Label(row, {.name = "Number", .color = ui::kGold}));
