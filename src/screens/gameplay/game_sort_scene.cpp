@@ -1,6 +1,7 @@
 #include "screens/gameplay/game_sort_scene.h"
 
 #include "board/board_builder.h"
+#include "board/powerups/powerup_builder.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene.h"
 #include "screens/gameplay/game_sort_controller.h"
@@ -23,6 +24,7 @@ void BuildGameSort(Scene& scene) {
   Canvas& canvas = ui::ScreenCanvas(screen);
   screen.SetCanvas(canvas);
   AddHud(ui::SafeArea(canvas), screen);
+  BuildPowerups(root, board, ui::SafeArea(canvas).Object());
   AddStartShield(canvas, board);  // Covers what was added to the canvas before it.
 
   root.AddChild("InternetChecker").Add<InternetChecker>();

@@ -8,11 +8,11 @@
 #include "engine/interface/opacity_group.h"
 #include "engine/tween.h"
 #include "screens/gameplay/game_sort_controller.h"
-#include "screens/pop_in.h"
 #include "toolkit/debug/debug_switch_active.h"
 #include "widgets/currency/counters.h"
 #include "widgets/currency/currency_display.h"
 #include "widgets/kit/kit.h"
+#include "widgets/reveal/pop_in.h"
 
 namespace shelfwise {
 namespace {

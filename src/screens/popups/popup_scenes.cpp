@@ -1,6 +1,7 @@
 #include "screens/popups/popup_scenes.h"
 
 #include "engine/scene.h"
+#include "screens/popups/item_powerup_unlocked.h"
 #include "screens/popups/item_received_controller.h"
 #include "screens/popups/popup_quit_confirm_controller.h"
 #include "screens/popups/template_controllers.h"
@@ -70,6 +71,8 @@ void RegisterCommonPopups() {
   Scenes::Register(PopupQuitConfirmController::POPUPQUITCONFIRM_SCENE_NAME, BuildQuitConfirm);
   Scenes::Register(ItemReceivedController::ITEMRECEIVED_SCENE_NAME,
                    [](Scene& scene) { LayOutItemReceived(scene.Root().Add<ItemReceivedController>(), "Reward!"); });
+  Scenes::Register(ItemPowerupUnlocked::ITEMPOWERUPUNLOCKED_SCENE_NAME,
+                   [](Scene& scene) { LayOutItemReceived(scene.Root().Add<ItemPowerupUnlocked>(), "Unlock"); });
   Scenes::Register(TemplateController::TEMPLATE_SCENE_NAME, BuildTemplate);
   Scenes::Register(PopupTemplateController::POPUPTEMPLATE_SCENE_NAME, BuildPopupTemplate);
 }

@@ -4,7 +4,6 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/interface/canvas_particles.h"
 #include "engine/scene.h"
-#include "screens/pop_in.h"
 #include "screens/popup_dressing.h"
 #include "screens/results/result_win_controller.h"
 #include "screens/results/spin_lucky.h"
@@ -12,6 +11,7 @@
 #include "tutorials/steps/scriptable_tutorial_data.h"
 #include "widgets/kit/kit.h"
 #include "widgets/numbers/number_display.h"
+#include "widgets/reveal/pop_in.h"
 
 namespace shelfwise {
 namespace {

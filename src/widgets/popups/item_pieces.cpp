@@ -24,22 +24,6 @@ SimpleAnimObject& AddPopIn(SceneObject& object, bool hidden) {
   return object.Add<SimpleAnimObject>();
 }
 
-ItemReceivedThumbnail& BuildThumbnail(SceneObject& object, const ThumbnailOptions& options) {
-  Place(object, Vec2(options.size), options.at);
-  auto& thumbnail = object.Add<ItemReceivedThumbnail>();
-  thumbnail.icon = Picture(object, "", {.name = "Icon", .size = Vec2(options.size)});
-  thumbnail.anim = AddPopIn(object, options.hidden);
-  thumbnail.bonusToastTemplate = ItemToastTemplate();
-  if (options.showAmount) {
-    const float fontSize = std::max(kSmallestFont, kAmountShare * options.size);
-    Text& amount = Label(object, {.name = "Amount", .fontSize = fontSize, .at = {kBottom, {0, -fontSize / 2}}});
-    thumbnail.amountDisplay = amount.Object().Add<NumberIncrementalDisplay>();
-    thumbnail.amountDisplay->numberText = amount;
-  }
-  if (!options.stack.ItemId.empty()) thumbnail.Setup(options.stack);
-  return thumbnail;
-}
-
 void BuildToast(SceneObject& object) {
   Place(object, {300, 120});
   Float(object, {kCenter, kToastRise});
@@ -55,8 +39,23 @@ void BuildToast(SceneObject& object) {
 }  // namespace
 
 ItemReceivedThumbnail& ItemThumbnail(Node parent, const ThumbnailOptions& options) {
-  const auto build = [&options](SceneObject& object) { BuildThumbnail(object, options); };
+  const auto build = [&options](SceneObject& object) { BuildItemThumbnail(object, options); };
   return *parent->BuildChild("Thumbnail", build).Get<ItemReceivedThumbnail>();
+}
+
+void BuildItemThumbnail(SceneObject& object, const ThumbnailOptions& options) {
+  Place(object, Vec2(options.size), options.at);
+  auto& thumbnail = object.Add<ItemReceivedThumbnail>();
+  thumbnail.icon = Picture(object, "", {.name = "Icon", .size = Vec2(options.size)});
+  thumbnail.anim = AddPopIn(object, options.hidden);
+  thumbnail.bonusToastTemplate = ItemToastTemplate();
+  if (options.showAmount) {
+    const float fontSize = std::max(kSmallestFont, kAmountShare * options.size);
+    Text& amount = Label(object, {.name = "Amount", .fontSize = fontSize, .at = {kBottom, {0, -fontSize / 2}}});
+    thumbnail.amountDisplay = amount.Object().Add<NumberIncrementalDisplay>();
+    thumbnail.amountDisplay->numberText = amount;
+  }
+  if (!options.stack.ItemId.empty()) thumbnail.Setup(options.stack);
 }
 
 ItemReceivedDisplay& ReceivedItems(Node parent, float thumbnailSize) {
@@ -66,7 +65,7 @@ ItemReceivedDisplay& ReceivedItems(Node parent, float thumbnailSize) {
   display.itemsGroup = grid.Object();
   display.thumbnailTemplate = Template("Thumbnail", [thumbnailSize](SceneObject& object) {
     Glow(object, {.name = "Glow", .tint = kGold, .size = Vec2(kGlowShare * thumbnailSize)});
-    BuildThumbnail(object, {.hidden = true, .size = thumbnailSize});
+    BuildItemThumbnail(object, {.hidden = true, .size = thumbnailSize});
   });
   return display;
 }

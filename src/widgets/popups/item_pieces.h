@@ -20,6 +20,9 @@ struct ThumbnailOptions {
 
 /// An item's icon with "x3" on it.
 ItemReceivedThumbnail& ItemThumbnail(Node parent, const ThumbnailOptions& options = {});
+/// The same on `object` itself, for a template.
+void BuildItemThumbnail(SceneObject& object, const ThumbnailOptions& options);
+
 /// A grid, three wide, that `Setup` fills with glowing thumbnails of that size.
 ItemReceivedDisplay& ReceivedItems(Node parent, float thumbnailSize = 220);
 /// Of an `ItemReceiveToast`. It appears in the middle of its parent, outside any row or column and over its siblings.

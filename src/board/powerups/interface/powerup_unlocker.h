@@ -2,18 +2,21 @@
 #pragma once
 
 #include <deque>
-#include <string>
 
+#include "board/powerups/interface/dialog_unlock_powerup.h"
 #include "engine/callback.h"
 #include "engine/component.h"
 #include "engine/template.h"
 
 namespace shelfwise {
 
+class PowerupUseButton;
+
 class PowerupUnlocker : public Component {
  public:
   /// Blocks touches while dialogs run.
   Ref<SceneObject> shield;
+  /// Of a `DialogUnlockPowerup`.
   Template dialogTemplate;
 
   /// Shows the stage's dialogs one after another, and answers whether it has any. `onUnlockCompleted` runs when the
@@ -21,12 +24,11 @@ class PowerupUnlocker : public Component {
   bool CheckUnlockPowerup(int stageID, Callback<> onUnlockCompleted);
 
  private:
+  DialogUnlockPowerup::Context CreatePowerupUnlockContext(const PowerupUseButton& button);
   void CheckShowNextPowerupUnlock();
-  void OnDialogConfirmed(const std::string& powerupId);
   void Close();
 
-  /// The ids of the powerups still to be presented.
-  std::deque<std::string> _unlockQueue;
+  std::deque<DialogUnlockPowerup::Context> _unlockPowerupContextsQueue;
   Callback<> _onUnlockCompleted;
 };
 

@@ -17,6 +17,8 @@ class StartupPowerup : public Component {
   /// In the order in which they are used.
   std::vector<Ref<StartupPowerupToggle>> powerupToggles;
   Ref<SimpleAnimObject> anim;
+  /// Fades with the card, but keeps touches off the board until the stage starts.
+  Ref<SimpleAnimObject> dimming;
   /// The button named "Confirm".
   Ref<SceneObject> playButton;
 

@@ -1,4 +1,4 @@
-#include "screens/pop_in.h"
+#include "widgets/reveal/pop_in.h"
 
 #include "toolkit/animation/simple_anim_scale.h"
 

@@ -1,0 +1,80 @@
+#include "board/powerups/match_wand.h"
+
+#include "board/controller/game_sort_manager.h"
+#include "board/events/game_event.h"
+#include "board/events/game_score_event.h"
+#include "board/items/matchable_item_base.h"
+#include "board/powerups/powerup_util.h"
+#include "board/setup/stage_setup.h"
+#include "board/shelves/shelf.h"
+#include "content/game_const.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
+#include "services/haptics/vibration_wrapper.h"
+#include "toolkit/audio/audio_manager.h"
+
+namespace shelfwise {
+namespace {
+
+constexpr float kWorkSeconds = 0.75F;
+constexpr int kSetSize = GameConst::MATCHABLE_PER_SET;
+
+PowerupUtil::Items VisibleGoodsLike(const MatchableItemBase& model) {
+  PowerupUtil::Items visible;
+  const PowerupUtil::Items* group = StageSetup::Instance()->ItemsGroupedById().Find(model.GetId());
+  if (!group) return visible;
+  for (const Ref<MatchableItemBase>& item : *group) {
+    if (item && item->IsVisible() && !item->IsLeaving()) visible.push_back(item);
+  }
+  return visible;
+}
+
+}  // namespace
+
+MatchableItemBase* MatchWand::FindItemWhoseSetIsVisible() {
+  for (const Ref<Shelf>& shelf : StageSetup::Instance()->CreatedShelves()) {
+    for (const Ref<MatchableItemBase>& item : PowerupUtil::FrontRowGoods(*shelf)) {
+      if (VisibleGoodsLike(*item).size() >= kSetSize) return item.Get();
+    }
+  }
+  return nullptr;
+}
+
+Task<> MatchWand::Use() {
+  co_await PowerupBase::Use();
+  const Ref<MatchableItemBase> target = FindItemWhoseSetIsVisible();
+  if (target) {
+    co_await UseOnItem(target);
+  } else {
+    Refuse("Magic wand can't be used right now.");
+  }
+}
+
+Task<> MatchWand::UseOnItem(Ref<MatchableItemBase> target) {
+  ScopedAction token = GameSortManager::CreatePowerupActionThread();
+  AudioManager::Instance().PlaySfx("gay_phep");
+  VibrationWrapper::PlayPreset(HapticPreset::MediumImpact);
+  Log::Info("use match wand on {}", target->ToString());
+  MoveBeforeBoard();
+  powerupRenderer->SetActive(true);
+
+  const Vec3 step(attractDestinationPadding, 0, 0);
+  const Vec3 leftmost = powerupRenderer->Position() + attractPosOffset - step;
+  const PowerupUtil::Items goods = VisibleGoodsLike(*target);
+  GameEvent move{.EventType = GameEvent::Type::MatchableDropped_Scored};
+  for (int i = 0; i < kSetSize; ++i) {
+    move.ChangedShelves.Add(goods[i]->Shelf());
+    goods[i]->AttractByMagnet(leftmost + step * static_cast<float>(kSetSize - 1 - i), TotalAnimDuration);
+  }
+  co_await GameSeconds(kWorkSeconds);
+
+  powerupRenderer->SetActive(false);
+  disappearEffect->Play();
+  GameEvent::Trigger(move);
+  GameScoreEvent::TriggerSetMatched(leftmost);
+  token.Finish();
+  Log::Info("FINISHED magic wand");
+}
+
+}  // namespace shelfwise
