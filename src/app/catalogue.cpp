@@ -10,6 +10,7 @@
 #include "screens/rewards/daily_reward_scene.h"
 #include "screens/settings/home_settings_scene.h"
 #include "screens/shop/shop_scenes.h"
+#include "screens/tutorial/tutorial_templates.h"
 #include "toolkit/screen_stack/manager.h"
 #include "toolkit/screen_stack/screen_stack_templates.h"
 #include "toolkit/themes/theme_manager.h"
@@ -45,6 +46,7 @@ void RegisterTemplates() {
 
   // The board.
   RegisterBoardTemplates();
+  RegisterTutorialDisplays();
 
   // Advertising.
 }

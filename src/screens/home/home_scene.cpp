@@ -13,6 +13,7 @@
 #include "screens/quests/daily_quest_controller.h"
 #include "screens/quests/daily_quest_notification.h"
 #include "screens/shop/shop_scenes.h"
+#include "screens/tutorial/tutorial_scenes.h"
 #include "toolkit/animation/simple_anim_object.h"
 #include "toolkit/animation/simple_anim_slide_relative.h"
 #include "widgets/attention/object_animation_shaking.h"
@@ -118,7 +119,7 @@ SceneObject& AddHomePage(HomeController& screen, ui::Node safeArea) {
   AddGiftButton(screen, actions);
 
   SceneObject& questButton = AddQuestButton(SlidingLayer(screen, page, "Quests", {-400, 0}));
-  questButton.SetActive(UserQuest::HasUnlockedDailyQuest());
+  AddHomeTutorial(screen.Object(), questButton);
   return page;
 }
 

@@ -20,32 +20,21 @@ namespace {
 constexpr float kEntryHeight = 220;
 constexpr float kEntrySpacing = 16;
 
-struct Offer {
-  const char* id;
-  const char* title;
-};
-constexpr Offer kOffers[] = {
-    {ItemsId::LifeTicket, "Extra life"},
-    {ItemsId::PU_MatchWand, "Magic wand"},
-    {ItemsId::PU_Shuffle, "Shuffle"},
-    {ItemsId::PU_CloneSwap, "Clone"},
-    {ItemsId::PU_Magnet, "Magnet"},
-    {ItemsId::PU_AddShelf, "Extra shelf"},
-    {ItemsId::PU_TimeBooster, "Time booster"},
-    {ItemsId::PU_MultiplyIncome, "Double coins"},
-};
+constexpr const char* kOffers[] = {ItemsId::LifeTicket,     ItemsId::PU_MatchWand,     ItemsId::PU_Shuffle,
+                                   ItemsId::PU_CloneSwap,   ItemsId::PU_Magnet,        ItemsId::PU_AddShelf,
+                                   ItemsId::PU_TimeBooster, ItemsId::PU_MultiplyIncome};
 
-std::string Describe(const Offer& offer) {
-  const PowerupData* powerup = AssetLoadWrapper::LoadPowerupData(offer.id);
+std::string Describe(const char* id) {
+  const PowerupData* powerup = AssetLoadWrapper::LoadPowerupData(id);
   return powerup ? powerup->description : "One more heart to keep you sorting.";
 }
 
 /// Null when the offer's asset is missing.
-SceneObject* AddEntry(ui::Node list, const Offer& offer) {
-  const ShopItemData* data = AssetLoadWrapper::LoadShopItemData(offer.id);
+SceneObject* AddEntry(ui::Node list, const char* id) {
+  const ShopItemData* data = AssetLoadWrapper::LoadShopItemData(id);
   if (!data) return nullptr;
 
-  Image& plate = ui::Panel(list, {.name = offer.id, .surface = ui::Surface::Plate, .size = {ui::kFill, kEntryHeight}});
+  Image& plate = ui::Panel(list, {.name = id, .surface = ui::Surface::Plate, .size = {ui::kFill, kEntryHeight}});
   auto& item = plate.Object().Add<ShopItem>();
   item.shopItemData = data;
   item.toastTemplate = ui::ItemToastTemplate();
@@ -54,13 +43,13 @@ SceneObject* AddEntry(ui::Node list, const Offer& offer) {
   item.icon = ui::Picture(tile, "", {.size = Vec2(124), .at = {ui::kCenter, {0, 6}}});
   item.rewardAmount = ui::Label(tile, {.fontSize = 44, .at = {ui::kBottomRight, {4, -4}}});
 
-  ui::Label(plate, {.text = offer.title,
+  ui::Label(plate, {.text = data->Title,
                     .style = ui::TextStyle::Heading,
                     .fontSize = 50,
                     .align = TextAlign::Left,
                     .size = {440, 60},
                     .at = {ui::kTopLeft, {210, -14}}});
-  ui::Label(plate, {.text = Describe(offer),
+  ui::Label(plate, {.text = Describe(id),
                     .style = ui::TextStyle::Note,
                     .fontSize = 36,
                     .align = TextAlign::Left,
@@ -82,11 +71,11 @@ void BuildShopPopup(Scene& scene) {
   ScrollView& list = ui::ScrollList(card, {.spacing = kEntrySpacing, .padding = {}, .size = {920, 1180}});
 
   std::map<std::string, Ref<SceneObject>> entries;
-  for (const Offer& offer : kOffers) {
-    SceneObject* entry = AddEntry(*list.content, offer);
+  for (const char* id : kOffers) {
+    SceneObject* entry = AddEntry(*list.content, id);
     if (!entry) continue;
     entry->SetActive(false);
-    entries[offer.id] = entry;
+    entries[id] = entry;
     screen._hiddenShopItems.emplace_back(entry);
   }
   const auto pick = [&](std::initializer_list<const char*> ids) {
@@ -107,8 +96,8 @@ void BuildShopPopup(Scene& scene) {
 void BuildCoinShopPage(ui::Node page) {
   ScrollView& list = ui::ScrollList(AddShopFrame(page, "Shop"), {.spacing = kEntrySpacing, .size = Vec2(ui::kFill)});
   ShopTabItemsAnimation& reveal = AddEntryReveal(list);
-  for (const Offer& offer : kOffers) {
-    SceneObject* entry = AddEntry(*list.content, offer);
+  for (const char* id : kOffers) {
+    SceneObject* entry = AddEntry(*list.content, id);
     if (!entry) continue;
     AddEntryAnimation(*entry);
     reveal.ShopItems().emplace_back(entry);

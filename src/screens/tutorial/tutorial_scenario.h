@@ -39,7 +39,7 @@ class TutorialScenario : public Component {
   Ref<PowerupUnlocker> powerupUnlocker;
   Ref<StartupPowerup> boosterPopup;
 
-  /// Once for each attempt, after the board is built. `stage` is an asset, which lasts for the run.
+  /// Once for each attempt, after the board is built. `stage` lasts as long as the attempt.
   void Setup(const StageData& stage, int stageNumber);
   /// Of the step about that powerup; null when it has none.
   const TutorialData* GetTutorialData(std::string_view powerupId) const;

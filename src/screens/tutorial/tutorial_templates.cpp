@@ -88,8 +88,6 @@ Display& AddBoardDisplay(SceneObject& root) {
   return display;
 }
 
-}  // namespace
-
 void BuildDragMatchableDisplay(SceneObject& root) {
   auto& display = AddBoardDisplay<DragMatchableDisplay>(root);
   display.destroyOnDone = false;
@@ -122,6 +120,15 @@ void BuildPointerDisplay(SceneObject& root) {
       ui::Button(box, {.name = "OnDisplayClicked", .label = "Got it", .tone = Tone::Blue, .size = {360, 124}});
   display.marker = AddControlMarker(root);
   display.hand = display.marker->Object().Find("Hand");
+}
+
+}  // namespace
+
+void RegisterTutorialDisplays() {
+  Template::Register("Tutorials/DragMatchableDisplay", BuildDragMatchableDisplay);
+  Template::Register("Tutorials/MagicWandDisplay", BuildMagicWandDisplay);
+  Template::Register("Tutorials/UnlockWithKeyDisplay", BuildUnlockWithKeyDisplay);
+  Template::Register("Tutorials/PointerDisplay", BuildPointerDisplay);
 }
 
 HintHand& AddHintHand(SceneObject& canvas) {

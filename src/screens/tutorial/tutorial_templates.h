@@ -6,10 +6,8 @@ namespace shelfwise {
 class HintHand;
 class SceneObject;
 
-void BuildDragMatchableDisplay(SceneObject& root);
-void BuildMagicWandDisplay(SceneObject& root);
-void BuildUnlockWithKeyDisplay(SceneObject& root);
-void BuildPointerDisplay(SceneObject& root);
+/// At the paths that the assets in "Tutorials" name.
+void RegisterTutorialDisplays();
 
 /// The hand that shows a drag, hidden until it is set up.
 HintHand& AddHintHand(SceneObject& canvas);

@@ -29,7 +29,8 @@ void UnlockWithKeyTutDisplay::Setup(const TutorialData& data, SceneObject* stepO
 }
 
 void UnlockWithKeyTutDisplay::FindTargets() {
-  _targetItem = LastGroupsFirst([](const MatchableItemBase& item) { return item.ItemData().itemType == ShelfItemType::Key; });
+  _targetItem =
+      LastGroupsFirst([](const MatchableItemBase& item) { return item.ItemData().itemType == ShelfItemType::Key; });
   for (const auto& shelf : Ref(StageSetup::Instance())->CreatedShelves()) {
     if (!_targetShelf && shelf->IsLocked()) _targetShelf = shelf;
   }
