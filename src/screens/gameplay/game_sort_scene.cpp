@@ -8,6 +8,7 @@
 #include "screens/gameplay/hud.h"
 #include "screens/gates/internet_checker.h"
 #include "screens/revive/revive_prompt_base.h"
+#include "screens/tutorial/tutorial_scenes.h"
 #include "services/quality/dynamic_quality_controller.h"
 #include "widgets/kit/placement.h"
 
@@ -24,7 +25,8 @@ void BuildGameSort(Scene& scene) {
   Canvas& canvas = ui::ScreenCanvas(screen);
   screen.SetCanvas(canvas);
   AddHud(ui::SafeArea(canvas), screen);
-  BuildPowerups(root, board, ui::SafeArea(canvas).Object());
+  const PowerupParts powerups = BuildPowerups(root, board, ui::SafeArea(canvas).Object());
+  AddStageTutorials(root, board, powerups);
   AddStartShield(canvas, board);  // Covers what was added to the canvas before it.
 
   root.AddChild("InternetChecker").Add<InternetChecker>();

@@ -135,8 +135,10 @@ HintHand& AddHintHand(SceneObject& canvas) {
   SceneObject& layer = ui::Box(canvas, {.name = "HintHand"}).Object();
   auto& hand = layer.Add<HintHand>();
   hand.handTransform = ui::Box(layer, {.size = Vec2(0)});
-  hand.idleHandImage = AddHandPicture(*hand.handTransform, 210).Object();
-  SceneObject& touching = ui::Box(*hand.handTransform, {.name = "Touching", .size = Vec2(0)}).Object();
+  // It is sent to the foot of a good, and should point at its body.
+  auto& raised = ui::Box(*hand.handTransform, {.size = Vec2(0), .at = {ui::kCenter, {0, 40}}});
+  hand.idleHandImage = AddHandPicture(raised, 210).Object();
+  SceneObject& touching = ui::Box(raised, {.name = "Touching", .size = Vec2(0)}).Object();
   ui::Glow(touching, {.tint = kWhite, .size = Vec2(200)});
   AddHandPicture(touching, 180);
   hand.touchHandImage = touching;

@@ -1,0 +1,36 @@
+#include <cstdlib>
+
+#include "tests/support/attentive_player.h"
+#include "tests/support/journey_test.h"
+
+namespace shelfwise {
+namespace {
+
+using WholeGame = JourneyTest;
+
+/// With SHELFWISE_SHOTS naming a folder, it also leaves a picture of each stage's opening there.
+TEST_F(WholeGame, IsWonByTouchFromTheFirstLaunchToPastStageOneHundred) {
+  Launch();
+  AttentivePlayer player(*driver);
+  std::map<int, BoardView> openings;
+  int lastWon = 0;
+  player.onOpening = [&](const BoardView& board) {
+    openings[board.stage] = board;
+    if (const char* shots = std::getenv("SHELFWISE_SHOTS"))
+      driver->Shot(fmt::format("{}/{:03}.png", shots, board.stage));
+  };
+  player.onWin = [&](const BoardView& board) {
+    EXPECT_EQ(board.stage, ++lastWon);
+    fmt::print("stage {}: {} moves, {} coins\n", board.stage, board.moves, Owned("money_gain"));
+  };
+  player.PlayUntil([&] { return lastWon > stages::kStageCount; });
+
+  ASSERT_EQ(openings.at(101).shelves.size(), openings.at(10).shelves.size());
+  for (std::size_t i = 0; i < openings.at(10).shelves.size(); ++i) {
+    EXPECT_EQ(openings.at(101).shelves[i].rows, openings.at(10).shelves[i].rows);
+  }
+  EXPECT_EQ(Count("Gameplay_Lose"), 0);
+}
+
+}  // namespace
+}  // namespace shelfwise
