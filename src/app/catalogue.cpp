@@ -1,19 +1,21 @@
 #include "app/catalogue.h"
 
+#include "ads/facade/ad_services.h"
 #include "board/board_templates.h"
 #include "engine/scene.h"
 #include "engine/template.h"
 #include "screens/gameplay/stage_screens.h"
 #include "screens/home/home_scene.h"
+#include "screens/main/main_scene.h"
 #include "screens/popups/popup_scenes.h"
 #include "screens/quests/daily_quest_scene.h"
 #include "screens/rewards/daily_reward_scene.h"
 #include "screens/settings/home_settings_scene.h"
 #include "screens/shop/shop_scenes.h"
 #include "screens/tutorial/tutorial_templates.h"
-#include "toolkit/screen_stack/manager.h"
 #include "toolkit/screen_stack/screen_stack_templates.h"
 #include "toolkit/themes/theme_manager.h"
+#include "widgets/ads/consent_debug_panel.h"
 #include "widgets/debug/toast_template.h"
 #include "widgets/loading/loading_overlays.h"
 #include "widgets/tutorial/step_system_templates.h"
@@ -22,8 +24,8 @@ namespace shelfwise {
 
 void RegisterScenes() {
   // Main screens.
-  Scenes::Register("Main", [](Scene&) { Manager::Load("GameSort"); });
   Scenes::Register("Home", BuildHome);
+  Scenes::Register("Main", BuildMain);
 
   // Popups.
   Scenes::Register("HomeSettings", BuildHomeSettings);
@@ -49,6 +51,8 @@ void RegisterTemplates() {
   RegisterTutorialDisplays();
 
   // Advertising.
+  RegisterAdTemplates();
+  RegisterConsentDebugPanel();
 }
 
 }  // namespace shelfwise

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "ads/facade/ad_services.h"
 #include "app/catalogue.h"
 #include "engine/scene.h"
 #include "engine/service.h"
@@ -38,6 +39,7 @@ Game::Game(GameOptions options) : dataFolder(options.player.dataFolder), player(
   RegisterTemplates();
   RegisterScenes();
   StartAppServices();
+  StartAdTracking();
   if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
 }
 

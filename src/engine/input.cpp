@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/key_shield.h"
 #include "engine/run_local.h"
 
 namespace shelfwise {
@@ -69,7 +70,7 @@ std::span<Finger> Input::Fingers() { return state->fingers; }
 const Finger* Input::FindFinger(int id) { return Find(id); }
 Signal<const Finger&>& Input::OnFingerDown() { return state->onFingerDown; }
 Signal<const Finger&>& Input::OnFingerUp() { return state->onFingerUp; }
-bool Input::KeyDown(Key key) { return (state->keys.pressed & Bit(key)) != 0; }
+bool Input::KeyDown(Key key) { return (state->keys.pressed & Bit(key)) != 0 && !KeyShield::AnyLive(); }
 const std::string& Input::TypedText() { return state->keys.text; }
 float Input::Wheel() { return state->keys.wheel; }
 Vec2 Input::WheelPosition() { return state->keys.wheelPosition; }

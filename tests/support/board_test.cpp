@@ -8,6 +8,7 @@
 #include "board/setup/stage_setup.h"
 #include "board/shelves/shelf.h"
 #include "screens/gameplay/game_sort_controller.h"
+#include "tests/support/in_house_ads.h"
 
 namespace shelfwise {
 
@@ -79,6 +80,7 @@ void BoardTest::WriteStage(const Rows& shelves, const Rules& rules) const {
 void BoardTest::Open(const Rows& shelves, const Rules& rules) {
   WriteStage(shelves, rules);
   LaunchBare();
+  StartInHouseAds();
   GameSortController::LoadStage(rules.stage);
   if (!RunUntil(BoardView::IsLoaded)) throw std::runtime_error("the board was never built");
   if (!rules.tutorials) Stage().tutorialScenario = nullptr;

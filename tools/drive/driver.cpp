@@ -8,6 +8,8 @@
 #include "engine/screen.h"
 #include "engine/service.h"
 #include "host/gl/offscreen_renderer.h"
+#include "host/local/ads/test_ad_card.h"
+#include "host/local/ads/test_banner.h"
 #include "host/local/service_behaviour.h"
 #include "toolkit/screen_stack/manager.h"
 
@@ -19,6 +21,11 @@ constexpr int kDragSteps = 4;
 GameOptions OnSteppedClock(GameOptions options) {
   if (!options.player.wallClockStart) options.player.wallClockStart = SystemLocalTime();
   return options;
+}
+
+const char* NameOf(SdkAdFormat format) {
+  if (format == SdkAdFormat::Rewarded) return "rewarded";
+  return format == SdkAdFormat::AppOpen ? "appOpen" : "interstitial";
 }
 
 }  // namespace
@@ -139,6 +146,8 @@ UiView Driver::Ui() const {
   UiView view;
   for (const Controller* screen : Manager::Stack()) view.screens.push_back(screen->SceneName());
   view.timeScale = Clock::TimeScale();
+  view.banner = TestBanner::AnyVisible();
+  if (const TestAdCard* card = TestAdCard::Showing()) view.ad = NameOf(card->Format());
   for (const ReachableButton& button : ReachableButtons()) {
     view.buttons.push_back({button.name, Flip(button.rect.Center()), button.rect.Size()});
   }

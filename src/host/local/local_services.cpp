@@ -2,6 +2,8 @@
 
 #include "engine/player.h"
 #include "engine/service.h"
+#include "host/local/ads/local_consent.h"
+#include "host/local/ads/local_mediation_sdk.h"
 #include "host/local/local_analytics.h"
 #include "host/local/local_attribution.h"
 #include "host/local/local_crash_reports.h"
@@ -33,6 +35,10 @@ void ProvideLocalServices(bool threaded) {
   const auto tokens = std::make_shared<LocalTokens>(context);
   Provide<Installations>(tokens);
   Provide<PushMessaging>(tokens);
+
+  const auto consent = std::make_shared<LocalConsent>(context);
+  Provide<ConsentPlugin>(consent);
+  Provide<MediationSdk>(std::make_shared<LocalMediationSdk>(context, consent));
 
   const auto haptics = std::make_shared<LocalHaptics>();
   Provide<Vibrator>(haptics);

@@ -1,53 +1,15 @@
 #include "host/local/saved_game_picker.h"
 
-#include "engine/interface/button.h"
-#include "engine/interface/canvas.h"
-#include "engine/interface/image.h"
 #include "engine/interface/layout_group.h"
-#include "engine/interface/text.h"
 #include "engine/scene.h"
+#include "host/local/plain_card.h"
 
 namespace shelfwise {
 namespace {
 
-constexpr int kSortOrder = 30000;
-constexpr float kWidth = 840;
+using namespace plain;
+
 constexpr float kDeleteWidth = 220;
-constexpr float kRowHeight = 130;
-constexpr float kGap = 24;
-constexpr Color kInk = Color::Hex(0x202124);
-constexpr Color kButtonColor = Color::Hex(0xdfe3ea);
-
-Text& AddLabel(SceneObject& parent, std::string_view caption, float width) {
-  auto& label = parent.AddChild("Label").Add<Text>();
-  label.SetText(caption);
-  label.SetTint(kInk);
-  label.SetFormat({.sizing = Text::Sizing::Shrink, .markup = false});
-  label.Transform().SetSize({width, kRowHeight});
-  return label;
-}
-
-Button& AddButton(SceneObject& parent, std::string name, std::string_view caption, float width) {
-  SceneObject& object = parent.AddChild(std::move(name));
-  auto& ground = object.Add<Image>();
-  ground.SetTint(kButtonColor);
-  ground.Transform().SetSize({width, kRowHeight});
-  AddLabel(object, caption, width - 2 * kGap);
-  return object.Add<Button>();
-}
-
-SceneObject& AddCard(SceneObject& root) {
-  root.Add<Canvas>().SetSortOrder(kSortOrder);
-  auto& shield = root.AddChild("Shield").Add<Image>();
-  shield.SetTint(kBlack.WithAlpha(0.7F));
-  shield.Transform().Stretch();
-
-  SceneObject& card = root.AddChild("Card");
-  card.Add<Image>();
-  card.Add<LayoutGroup>(
-      LayoutGroup::Settings{.spacing = kGap, .padding = Insets::All(2 * kGap), .fitWidth = true, .fitHeight = true});
-  return card;
-}
 
 class SavedGamePicker : public Component {
  public:
@@ -55,8 +17,7 @@ class SavedGamePicker : public Component {
       : folder(std::move(folder)), done(std::move(done)) {}
 
   void Build(const SavedGamePickerOptions& options) {
-    SceneObject& card = AddCard(Object());
-    AddLabel(card, options.title, kWidth).SetFontSize(60);
+    SceneObject& card = AddCard(Object(), options.title);
     const auto names = folder.List();
     if (names.empty()) AddLabel(card, "No saved games", kWidth);
     for (int i = 0; i < std::ssize(names) && i < options.maxEntries; ++i) AddRow(card, names[i], options.allowDelete);

@@ -4,6 +4,7 @@
 #include "board/powerups/powerup_builder.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene.h"
+#include "screens/gameplay/ad_break_notice.h"
 #include "screens/gameplay/game_sort_controller.h"
 #include "screens/gameplay/hud.h"
 #include "screens/gates/internet_checker.h"
@@ -27,6 +28,7 @@ void BuildGameSort(Scene& scene) {
   AddHud(ui::SafeArea(canvas), screen);
   const PowerupParts powerups = BuildPowerups(root, board, ui::SafeArea(canvas).Object());
   AddStageTutorials(root, board, powerups);
+  AddAdBreak(ui::SafeArea(canvas));
   AddStartShield(canvas, board);  // Covers what was added to the canvas before it.
 
   root.AddChild("InternetChecker").Add<InternetChecker>();

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "toolkit/utils/utf8.h"
+
 namespace shelfwise {
 namespace {
-
-std::size_t CountCharacters(std::string_view utf8) {
-  const auto beginsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-  return std::count_if(utf8.begin(), utf8.end(), beginsCharacter);
-}
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsWordCharacter(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_'; }

@@ -1,0 +1,15 @@
+/// Counts the advertisements that the player has watched, on either ad manager, and reports them to analytics.
+#pragma once
+
+#include <string>
+
+namespace shelfwise::AdMilestones {
+
+// The preferences that hold the totals.
+inline constexpr auto InterAdClosedTotal = "InterAdClosedTotal";
+inline constexpr auto RewardAdClosedTotal = "RewardAdClosedTotal";
+
+void CountClosedInterstitial();
+void CountCompletedReward(const std::string& placementId);
+
+}  // namespace shelfwise::AdMilestones

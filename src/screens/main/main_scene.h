@@ -1,0 +1,10 @@
+/// The layout of the splash screen.
+#pragma once
+
+namespace shelfwise {
+
+class Scene;
+
+void BuildMain(Scene& scene);
+
+}  // namespace shelfwise

@@ -1,0 +1,50 @@
+#include "widgets/ads/ad_buttons.h"
+
+#include "ads/consent/button_show_consent_form.h"
+#include "ads/consent/ump_debugger.h"
+#include "ads/mediation/debug_max_button.h"
+#include "widgets/ads/reward_ad_coin.h"
+
+namespace shelfwise {
+namespace {
+
+constexpr Vec2 kDebugButtonSize{620, 130};
+
+/// A button that calls `action` of a new component beside it.
+template <class Behaviour>
+ui::KitButton& ButtonWith(ui::Node parent, const ui::ButtonOptions& options, void (Behaviour::*action)()) {
+  ui::KitButton& button = ui::Button(parent, options);
+  button.onClick.Subscribe(&button.Object().Add<Behaviour>(), action);
+  return button;
+}
+
+}  // namespace
+
+ui::KitButton& AddPrivacyOptionsButton(ui::Node parent) {
+  auto& button =
+      ui::Button(parent, {.name = "LoadAndShow", .label = "Privacy options", .shape = ui::ButtonShape::Link});
+  button.Object().Add<ButtonShowConsentForm>();
+  button.Object().Add<UmpErrorButtonEventHandler>();
+  return button;
+}
+
+ui::KitButton& AddRewardAdCoinButton(ui::Node parent, ui::Spot at) {
+  const std::string amount = "+" + std::to_string(RewardAdCoin()._moneyRewardAmount);
+  return ButtonWith(parent,
+                    {.name = "OnWatchRewardAd", .icon = "Icons/video", .price = amount, .size = {460, 140}, .at = at},
+                    &RewardAdCoin::OnWatchRewardAd);
+}
+
+ui::KitButton& AddMediationDebuggerButton(ui::Node parent) {
+  return ButtonWith(
+      parent, {.name = "ShowMediationDebugger", .label = "Ad debugger", .tone = Tone::Blue, .size = kDebugButtonSize},
+      &DebugMAXButton::ShowMediationDebugger);
+}
+
+ui::KitButton& AddConsentDebugButton(ui::Node parent) {
+  return ButtonWith(parent,
+                    {.name = "ShowDebugMenu", .label = "Consent devices", .tone = Tone::Blue, .size = kDebugButtonSize},
+                    &ButtonShowDebugMenu::ShowDebugMenu);
+}
+
+}  // namespace shelfwise

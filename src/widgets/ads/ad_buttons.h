@@ -1,0 +1,17 @@
+/// The buttons that screens take from the advertising layers, each wired and ready.
+#pragma once
+
+#include "widgets/kit/buttons.h"
+
+namespace shelfwise {
+
+/// Opens the consent form again. It removes itself for a player who need not be asked.
+ui::KitButton& AddPrivacyOptionsButton(ui::Node parent);
+/// Coins for a rewarded advertisement.
+ui::KitButton& AddRewardAdCoinButton(ui::Node parent, ui::Spot at = {});
+
+// For the debug menu.
+ui::KitButton& AddMediationDebuggerButton(ui::Node parent);
+ui::KitButton& AddConsentDebugButton(ui::Node parent);
+
+}  // namespace shelfwise

@@ -1,0 +1,8 @@
+/// The layout of the panel that edits the consent test devices.
+#pragma once
+
+namespace shelfwise {
+
+void RegisterConsentDebugPanel();
+
+}  // namespace shelfwise
