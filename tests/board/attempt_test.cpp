@@ -1,5 +1,6 @@
 #include "board/controller/game_sort_manager.h"
 #include "board/controller/no_move_rule.h"
+#include "board/items/matchable_item_base.h"
 #include "board/score/game_clock.h"
 #include "board/setup/stage_setup.h"
 #include "playerdata/lives/user_life_ticket.h"
@@ -122,6 +123,16 @@ TEST_F(AttemptTest, TheNoMoveRule) {
     Open(shelves, {});
     EXPECT_EQ(IsOutOfPossibleMoves(Stage().StageSetup().CreatedShelves()), stuck) << testing::PrintToString(shelves);
   }
+}
+
+TEST_F(AttemptTest, GoodsThatAMagnetIsPullingDoNotJamTheBoard) {
+  Begin({"a _ _ | b c d", "e f _"}, {});
+  const EventRecorder events;
+  ItemAt({1, 0}).AttractByMagnet({0, 2, -1}, 0.8F);
+  ItemAt({1, 1}).AttractByMagnet({0, 2, -1}, 0.8F);
+  ItemAt({0, 0}, 1).AttractByMagnet({0, 2, -1}, 0.8F);
+  Play({0, 0}, {1, 2});
+  EXPECT_EQ(events.Count("OutOfPossibleMove"), 0);
 }
 
 TEST_F(AttemptTest, TheNoMoveNoticeLosesOnceWhetherTappedOrLeftAlone) {

@@ -50,6 +50,16 @@ TEST_F(BlockersTest, ARewardTakesTheNextUnusedKeyEvenFromAHiddenRow) {
   EXPECT_EQ(log.errors, Rows({"There is no more keys"}));
 }
 
+TEST_F(BlockersTest, AKeyCanBeDroppedOverTheRewardButton) {
+  Deal({"lock1: a _ _", "k _ _"});
+  const UiView ui = Ui();
+  const UiView::Button* button = ui.FindButton("OnRewardUnlockShelfButton");
+  ASSERT_NE(button, nullptr);
+  driver->Drag(PointOf({1, 0}), button->center);
+  EXPECT_FALSE(ShelfAt(0).IsLocked());
+  EXPECT_EQ(Ui().FindButton("OnRewardUnlockShelfButton"), nullptr);
+}
+
 TEST_F(BlockersTest, SetsTakeWebsOffFromTheTopLeft) {
   Deal({"a a _ | b b b", "web1: e _ _", "web2: _ _ _", "web1: _ _ _", "a c c", "c _ _"});
   Play({1, 0}, {5, 1});

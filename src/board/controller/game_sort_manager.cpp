@@ -238,7 +238,7 @@ void GameSortManager::RefreshFingerInput() {
 // A move.
 
 Task<> GameSortManager::ResolveMove() {
-  const int move = ++sessionData->MoveCount;
+  ++sessionData->MoveCount;
   CancelDrag();  // A magnet or a rewarded key can make its move while the player holds something else.
   EndDrag();
 
@@ -249,9 +249,8 @@ Task<> GameSortManager::ResolveMove() {
     co_await check;
   }
 
-  // A quick player has moved again by now; the board is at rest only when that move has been resolved too.
-  const bool dropUnderWay = pickingUpItem && !pickingUpItem->IsHeld();
-  if (move == sessionData->MoveCount && !dropUnderWay) CheckPossibleMove();
+  // A quick player may have dropped again by now: then that move judges the board, once it is at rest.
+  if (ShelfAnimActionsHandler.FinishedAllActions()) CheckPossibleMove();
   CheckWin();
   moveCounter->SetMoves(moveCounter->Moves() + 1);
 }

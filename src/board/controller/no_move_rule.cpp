@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/items/matchable_item_base.h"
 #include "board/setup/items_grouped_by_id.h"
 #include "board/shelves/shelf.h"
 #include "content/game_const.h"
@@ -13,10 +14,11 @@ bool IsOutOfPossibleMoves(const std::vector<Ref<Shelf>>& shelves) {
   int spaceNeeded = GameConst::MATCHABLE_PER_SET;
   ItemsGroupedById itemsInFrontRow;
   for (const Ref<Shelf>& shelf : shelves) {
-    const RowMatch& front = shelf->GetFrontRow();
-    const int count = front.GetItemCount();
+    ItemsGroupedById::Items staying = shelf->GetFrontRow().Items();
+    std::erase_if(staying, [](const auto& item) { return !item || item->IsLeaving(); });
+    const int count = static_cast<int>(staying.size());
     freeSlots += GameConst::GetRowCapacity(shelf->Type()) - count;
-    itemsInFrontRow.AddItems(front.Items());
+    itemsInFrontRow.AddItems(staying);
     if (shelf->Type() == ShelfData::ShelfType::Single && count > 0) spaceNeeded = 1;
   }
 

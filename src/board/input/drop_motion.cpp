@@ -1,6 +1,8 @@
 #include "board/input/drop_motion.h"
 
+#include "board/controller/game_sort_manager.h"
 #include "engine/scene_object.h"
+#include "engine/tween.h"
 
 namespace shelfwise {
 
@@ -11,10 +13,11 @@ constexpr float kLegSeconds = 0.05F;
 
 }  // namespace
 
-Tween SlideIntoPlace(SceneObject& object, Vec3 target) {
-  return Sequence(object)
-      .Append(tween::Move(object, target + kInFront, kLegSeconds))
-      .Append(tween::Move(object, target, kLegSeconds));
+Task<> SlideIntoPlace(SceneObject& object, Vec3 target) {
+  const ScopedAction busy = GameSortManager::CreateShelfAnimActionThread();
+  const Sequence slide(object);
+  slide.Append(tween::Move(object, target + kInFront, kLegSeconds)).Append(tween::Move(object, target, kLegSeconds));
+  co_await slide;
 }
 
 }  // namespace shelfwise

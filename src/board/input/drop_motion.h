@@ -2,14 +2,16 @@
 #pragma once
 
 #include "engine/math.h"
-#include "engine/tween.h"
+#include "engine/task.h"
 
 namespace shelfwise {
+
+class SceneObject;
 
 inline constexpr char kPickUpSound[] = "nhac_do";
 inline constexpr char kPutDownSound[] = "item_put";
 
-/// To a point just in front of `target`, then in.
-Tween SlideIntoPlace(SceneObject& object, Vec3 target);
+/// To a point just in front of `target`, then in. The board is busy meanwhile, even if a magnet's move ends the drag.
+Task<> SlideIntoPlace(SceneObject& object, Vec3 target);
 
 }  // namespace shelfwise

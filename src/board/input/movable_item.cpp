@@ -48,7 +48,7 @@ Task<> MovableItem::DropToPosition(Vec3 localPos, Ref<Shelf> shelf) {
   _shelf = shelf;
   AudioManager::Instance().PlaySfx(kPutDownSound);
   const Vec3 target = shelf->Object().Position() + localPos;
-  const Tween slide = SlideIntoPlace(Object(), target);
+  const Task<> slide = SlideIntoPlace(Object(), target);
   co_await slide;
 
   MoveToPosition(target);

@@ -189,7 +189,7 @@ Task<> MatchableItemBase::DropToPosition(Vec3 pos, Ref<RowMatch> row, int posInR
 
   const Ref<shelfwise::Shelf> previousShelf = Shelf();
   m_Row->RemoveItem(*this);
-  const Tween slide = SlideIntoPlace(Object(), pos);
+  const Task<> slide = SlideIntoPlace(Object(), pos);
   co_await slide;
 
   SetAirborne(false);
