@@ -50,6 +50,20 @@ TEST_F(BlockersTest, ARewardTakesTheNextUnusedKeyEvenFromAHiddenRow) {
   EXPECT_EQ(log.errors, Rows({"There is no more keys"}));
 }
 
+TEST_F(BlockersTest, TheRewardButtonOpensAStepOnlyWhenTheAdvertisementIsWatched) {
+  Deal({"lock1: a _ _", "k b _"});
+  for (const bool watched : {false, true}) {
+    Tap("OnRewardUnlockShelfButton");
+    ASSERT_TRUE(RunUntil([&] { return Ui().ad == "rewarded"; }));
+    Wait(watched ? 3.5 : 1.2);
+    Tap("CloseAd");
+    Wait(2);
+    EXPECT_EQ(ShelfAt(0).IsLocked(), !watched);
+  }
+  EXPECT_EQ(Shelves()[1], "_ b _");
+  EXPECT_EQ(Events("Gameplay_UnlockShelf").at(0).dump(), R"({"stage_id":"5","used_reward":"True"})");
+}
+
 TEST_F(BlockersTest, AKeyCanBeDroppedOverTheRewardButton) {
   Deal({"lock1: a _ _", "k _ _"});
   const UiView ui = Ui();

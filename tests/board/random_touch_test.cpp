@@ -64,8 +64,8 @@ class RandomTouchTest : public BoardTest, public testing::WithParamInterface<int
   /// Now and then the focus goes, or a powerup runs: the magnet leaves touches on, and the shuffle replaces the board.
   void Disturb() {
     if (OneIn(100)) {
-      driver->Pause();
-      driver->Resume();
+      Player::Current().SetFocused(false);
+      Player::Current().SetFocused(true);
       driver->Frame();
       down[0] = down[1] = false;
     }
