@@ -42,13 +42,13 @@ TEST_F(TutorialJourney, AFirstLaunchIsLedThroughStageTenAndTheDailyQuests) {
 
 TEST_F(TutorialJourney, TheFirstTutorialAllowsOnlyItsMove) {
   OpenTutorial(1);
-  Drag({1, 1}, {0, 2});  // Another good.
-  Drag({1, 0}, {2, 0});  // The right good, to another shelf.
+  Play({1, 1}, {0, 2});  // Another good.
+  Play({1, 0}, {2, 0});  // The right good, to another shelf.
   EXPECT_EQ(BoardView::Look().moves, 0);
   EXPECT_FALSE(Ui().FindButton("match_wand"));
 
-  Drag({1, 0}, {0, 0});
-  Drag({2, 1}, {1, 0});
+  Play({1, 0}, {0, 0});
+  Play({2, 1}, {1, 0});
   EXPECT_EQ(BoardView::Look().score, 6);
   EXPECT_FALSE(TutorialManager::IsShowing());
 }

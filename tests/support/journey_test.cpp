@@ -13,14 +13,6 @@ constexpr double kSecondsToEarnReward = 3.5;
 /// Looking at the interface costs more than a frame does.
 constexpr int kFramesBetweenLooks = 4;
 
-constexpr char kTwoSets[] = R"([
-  {"positionGrid": [-1, 0], "rowsData": [["apple", "apple", ""]]},
-  {"positionGrid": [0, 0], "rowsData": [["apple", "duck", "duck"]]},
-  {"positionGrid": [1, 0], "rowsData": [["", "duck", ""]]}])";
-constexpr char kDeadEnd[] = R"([
-  {"positionGrid": [-0.5, 0], "rowsData": [["apple", "duck", ""], ["apple", "", ""]]},
-  {"positionGrid": [0.5, 0], "rowsData": [["apple", "duck", ""], ["duck", "", ""]]}])";
-
 /// The tutorial store, read from the shipped assets since no run exists yet.
 std::string SeenStageTutorials() {
   Json seen = Json::object();
@@ -67,12 +59,11 @@ void JourneyTest::StorePlayer(const ReturningPlayer& player) {
 }
 
 void JourneyTest::WriteStage(int number, TinyBoard board, int seconds, int moves) {
-  Json objectives = Json::array();
-  if (seconds > 0) objectives.push_back({{"stageType", 1}, {"floatValue", seconds}});
-  if (moves > 0) objectives.push_back({{"stageType", 2}, {"floatValue", moves}});
-  const Json stage{{"objectives", objectives},
-                   {"shelfData", Json::parse(board == TinyBoard::TwoSets ? kTwoSets : kDeadEnd)}};
-  assets.Write(fmt::format("StageData/Stage_{}.json", number), stage.dump());
+  Rules rules{.stage = number};
+  if (seconds > 0) rules.seconds = seconds;
+  if (moves > 0) rules.moves = moves;
+  WriteStage(board == TinyBoard::TwoSets ? Rows{"a a _", "a d d", "_ d _"} : Rows{"a d _ | a _ _", "a d _ | d _ _"},
+             rules);
 }
 
 void JourneyTest::Require(const std::function<bool()>& condition, const std::string& what) {
@@ -101,12 +92,12 @@ void JourneyTest::LaunchToHome() {
 void JourneyTest::ReachStage(int number) {
   const auto isSettingUp = [&] {
     CloseUnaskedAd(Ui());
-    return BoardView::IsLoaded() && !BoardView::Look().started && BoardView::Look().stage == number;
+    return BoardView::IsLoaded() && !Board().started && Board().stage == number;
   };
   Require(isSettingUp, fmt::format("stage {}", number));
   const auto hasStarted = [&] {
     if (Ui().FindButton("Confirm")) driver->Tap("Confirm");
-    return BoardView::Look().started && BoardView::IsIdle() && Ui().FindButton("OnSettingButton");
+    return Board().started && BoardView::IsIdle() && Ui().FindButton("OnSettingButton");
   };
   Require(hasStarted, "the stage to start");
 }
@@ -123,7 +114,7 @@ void JourneyTest::CloseAdAfter(double seconds) {
   Wait(seconds);
   Tap("CloseAd");
   Require([&] { return Ui().ad.empty(); }, "the advertisement to close");
-  Wait(0.25);  // Its outcome arrives later, as a real one's does.
+  Wait(0.5);  // Its outcome arrives later, as a real one's does.
 }
 
 void JourneyTest::WatchAd() { CloseAdAfter(kSecondsToEarnReward); }
@@ -137,22 +128,15 @@ void JourneyTest::DoubleTap(std::string_view button) {
   driver->Tap(spot);
 }
 
-void JourneyTest::Drag(Slot from, Slot to) {
-  const BoardView board = BoardView::Look();
-  driver->Drag(board.shelves.at(from.shelf).slots.at(from.index).value(),
-               board.shelves.at(to.shelf).slots.at(to.index).value());
-  Require(BoardView::IsIdle, "the board to rest");
-}
-
 void JourneyTest::WinTwoSets() {
-  Drag({1, 0}, {0, 2});
-  Drag({2, 1}, {1, 0});
+  Play({1, 0}, {0, 2});
+  Play({2, 1}, {1, 0});
   Reach("ResultWin");
 }
 
-void JourneyTest::WasteMove() { Drag({2, 1}, {0, 2}); }
+void JourneyTest::WasteMove() { Play({2, 1}, {0, 2}); }
 
-void JourneyTest::ReachDeadEnd() { Drag({0, 1}, {1, 2}); }
+void JourneyTest::ReachDeadEnd() { Play({0, 1}, {1, 2}); }
 
 int JourneyTest::Coins() { return UserInventory::GetCurrencyOwned(CurrencyType::Money); }
 

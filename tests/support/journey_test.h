@@ -3,8 +3,7 @@
 
 #include <map>
 
-#include "tests/support/game_test.h"
-#include "tools/drive/board_view.h"
+#include "tests/support/board_test.h"
 
 namespace shelfwise {
 
@@ -30,21 +29,17 @@ enum class TinyBoard {
 };
 
 /// A journey also fails when a run logged an error that it did not clear from `log`.
-class JourneyTest : public GameTest {
+class JourneyTest : public BoardTest {
  protected:
   /// One for each good, and two for the combo.
   static constexpr int kTwoSetsCoins = 8;
-
-  struct Slot {
-    int shelf;
-    int index;
-  };
 
   void TearDown() override;
 
   // Before a launch.
 
   void StorePlayer(const ReturningPlayer& player);
+  using BoardTest::WriteStage;
   /// Puts the board in place of a shipped stage. A limit of 0 is none.
   void WriteStage(int number, TinyBoard board, int seconds = 0, int moves = 0);
 
@@ -67,7 +62,6 @@ class JourneyTest : public GameTest {
 
   // Playing.
 
-  void Drag(Slot from, Slot to);
   /// Ends with the win screen ready.
   void WinTwoSets();
   void WasteMove();

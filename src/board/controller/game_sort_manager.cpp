@@ -119,6 +119,8 @@ Task<> GameSortManager::StartStage() {
     GameEvent::Trigger(Event::Start);
   }
   _timeScaleUtils = std::make_unique<TimeScaleUtils>(*this);
+  // A popup that opened during the opening found nobody to stop the time.
+  if (Manager::Stack().size() > 1) GameEvent::Trigger(Event::Pause);
   ReportTask(_startLevelTask);
 }
 

@@ -54,16 +54,16 @@ void AddObjectives(RectTransform& line, GameSortManager& board) {
     return pill;
   };
 
-  const auto clock = addHidden({.name = "Clock", .icon = "Icons/clock", .size = {320, 104}});
+  const auto clock = addHidden({.name = "Clock", .icon = "Icons/clock", .size = {310, 100}});
   board.clock->objectiveDisplayGroup = clock.root.Object();
   board.clock->clockText = clock.label;
 
-  const auto moves = addHidden({.name = "Moves", .icon = "Icons/moves", .size = {240, 104}});
+  const auto moves = addHidden({.name = "Moves", .icon = "Icons/moves", .size = {230, 100}});
   board.moveCounter->objectiveDisplayGroup = moves.root.Object();
   board.moveCounter->moveLeftText = moves.label;
 
   const auto filler =
-      addHidden({.name = "NoObjective", .text = "No rush", .icon = "Icons/coffee_break", .size = {360, 104}});
+      addHidden({.name = "NoObjective", .text = "No rush", .icon = "Icons/coffee_break", .size = {350, 100}});
   board.noObjectiveFiller = filler.root.Object();
 }
 
@@ -105,11 +105,22 @@ void AddNoMoveNotice(RectTransform& line, GameSortManager& board) {
   board.outOfMoveNotification = notice.Object();
 }
 
+/// The popups that end an attempt put counters of their own where the HUD's are.
+void HideUnderResults(RectTransform& hud, const GameSortManager& board) {
+  auto& group = hud.Object().Add<OpacityGroup>();
+  EventBus::AddListener<GameEvent>(&group, [&group, &board](const GameEvent& event) {
+    if (event.EventType == GameEvent::Type::Pause && board.GameHasEnded()) group.SetAlpha(0);
+    if (event.EventType == GameEvent::Type::Revive) group.SetAlpha(1);
+  });
+}
+
 }  // namespace
 
 void AddHud(ui::Node safeArea, GameSortController& screen) {
   GameSortManager& board = *screen.gameManager;
   auto& hud = ui::Box(safeArea, {.name = "Hud", .size = {ui::kFill, kHudHeight}, .at = {ui::kTop}});
+
+  HideUnderResults(hud, board);
 
   auto& first = AddLine(hud, "FirstLine", kFirstLine);
   AddCoins(first, *board.scoreManager);

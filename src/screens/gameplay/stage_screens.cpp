@@ -21,6 +21,7 @@ void RegisterStageScreens() {
   Scenes::Register(NoInternetPopupController::NOINTERNETPOPUP_SCENE_NAME, BuildNoInternetPopup);
   Scenes::Register(SettingsController::SETTINGS_SCENE_NAME, BuildSettings);
   Scenes::Register(PopupOutOfLifeController::POPUPOUTOFLIFE_SCENE_NAME, BuildPopupOutOfLife);
+  Scenes::Register(PopupBuyPowerupController::POPUPBUYPOWERUP_SCENE_NAME, BuildPopupBuyPowerup);
   Scenes::Register(RevivePromptController::REVIVEPROMPT_SCENE_NAME, BuildRevivePrompt);
   Scenes::Register(ReviveObjectivePromptController::REVIVEOBJECTIVEPROMPT_SCENE_NAME, BuildReviveObjectivePrompt);
   Scenes::Register(ResultWinController::RESULTWIN_SCENE_NAME, BuildResultWin);

@@ -18,7 +18,7 @@ void BuildPopupOutOfLife(Scene& scene) {
 
   ui::Badge(ui::Showcase(card, "Icons/heart"),
             {.text = "+1", .tone = Tone::Green, .size = {130, 96}, .at = {ui::kBottomRight, {-40, 60}}});
-  ui::Label(card, "Lives grow back by themselves.\nDon't want to wait? Get one now!", ui::TextStyle::Body);
+  ui::Label(card, "Lives grow back by themselves.\nOr get one right now!", ui::TextStyle::Body);
   ui::LivesCounter(card);
   Shine(ui::Button(card, {.name = "OnWatchAdsButton", .label = "Free life", .icon = "Icons/video"}, screen,
                    &PopupOutOfLifeController::OnWatchAdsButton));

@@ -165,6 +165,7 @@ void Manager::Register(Controller& screen) {
   if (!IsStacked(screen)) return;  // It closed itself.
 
   if (Stack().size() == 1) return PresentMainScreen(screen);
+  Object().ShieldOn();  // Again: one that was asked for while another closed has seen the shield go down since.
   screen.Show();
   state->onSceneAdded.Raise(screen);
 }

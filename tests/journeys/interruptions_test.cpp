@@ -1,0 +1,152 @@
+#include "playerdata/lives/user_life_ticket.h"
+#include "screens/gates/policy_agreement_controller.h"
+#include "tests/support/journey_test.h"
+#include "toolkit/screen_stack/manager.h"
+
+namespace shelfwise {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PauseMenuTest : public JourneyTest {
+ protected:
+  void Pause(int lives) {
+    WriteStage(3, TinyBoard::TwoSets, 90);
+    StartStage({.lives = lives});
+    WasteMove();
+    Tap("OnSettingButton");
+    Reach("Settings");
+  }
+};
+
+TEST_F(PauseMenuTest, TheClockStandsUntilTheLastPopupIsClosed) {
+  Pause(5);
+  const auto secondsLeft = Board().secondsLeft;
+  Wait(2);
+  Tap("OnQuitButton");
+  Reach("PopupQuitConfirm");
+  Wait(2);
+  EXPECT_NEAR(Board().secondsLeft.value(), secondsLeft.value(), 0.5);
+  EXPECT_THAT(Events("Gameplay_Setting_Quit_Tap"), ElementsAre(Json{{"stage_id", "3"}}));
+
+  Tap("OnCancelButton");
+  Wait(2);
+  EXPECT_LT(Board().secondsLeft.value(), secondsLeft.value() - 1);
+  EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(PauseMenuTest, QuittingCostsOneLifeAndLeavesTheBannerBehind) {
+  Pause(5);
+  EXPECT_TRUE(Ui().banner);
+  DoubleTap("OnQuitButton");
+  DoubleTap("OnOkButton");
+  Reach("Home");
+  EXPECT_FALSE(Ui().banner);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_EQ(Lives(), 4);
+}
+
+TEST_F(PauseMenuTest, AReplayNeedsTwoLivesOrUnlimitedOnes) {
+  Pause(2);
+  Tap("OnReplayButton");
+  DoubleTap("OnOkButton");
+  ReachStage(3);
+  EXPECT_EQ(Board().moves, 0);
+  EXPECT_EQ(Lives(), 1);
+  EXPECT_THAT(Events("Gameplay_Setting_Restart_Tap"), ElementsAre(Json{{"stage_id", "3"}}));
+
+  Tap("OnSettingButton");
+  Tap("OnReplayButton");
+  Reach("PopupOutOfLife");
+  Tap("Close");
+
+  UserLifeTicket::AddUnLimitedTime(1);
+  UserLifeTicket::UseTicket(Lives() - 1);
+  Tap("OnSettingButton");
+  Tap("OnReplayButton");
+  Reach("PopupQuitConfirm");
+}
+
+class NetworkTest : public JourneyTest {
+ protected:
+  void SetUp() override {
+    data.Write("services.json", R"({"cloudSignIn": {"outcome": "silent"}})");
+  }  // No backups to fail.
+
+  void PlayOffline() {
+    WriteStage(3, TinyBoard::TwoSets, 90);
+    StorePlayer({});
+    LaunchToHome();
+    driver->SetNetwork(false);
+    Tap("OnPlayButton");
+  }
+
+  std::string TopScreenSoon() {
+    Wait(0.5);
+    return Ui().TopScreen();
+  }
+};
+
+TEST_F(NetworkTest, AStageWaitsForTheNetwork) {
+  PlayOffline();
+  Wait(5);
+  driver->Press(Key::Escape);
+  EXPECT_EQ(TopScreenSoon(), "NoInternetPopup");
+  EXPECT_TRUE(Ui().buttons.empty());
+  EXPECT_EQ(Board().secondsLeft, 90);
+
+  driver->SetNetwork(true);
+  EXPECT_EQ(TopScreenSoon(), "GameSort");
+  Wait(2);
+  WinTwoSets();
+  EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(NetworkTest, AStageInPlayIsNotInterruptedButTheNextOneWaits) {
+  WriteStage(3, TinyBoard::TwoSets);
+  StartStage();
+  driver->SetNetwork(false);
+  WinTwoSets();
+  Tap("OnSkipRewardButton");
+  EXPECT_TRUE(RunUntil([&] { return Ui().TopScreen() == "NoInternetPopup"; }));
+}
+
+TEST_F(NetworkTest, TheRequirementCanBeSwitchedOff) {
+  data.Write("remote-config.json", R"({"require_internet": false})");
+  PlayOffline();
+  ReachStage(3);
+}
+
+using EntryTest = JourneyTest;
+
+TEST_F(EntryTest, AStageThatCannotBePlayedSaysSoAndLeadsHomeForFree) {
+  StorePlayer({});
+  for (const char* stage : {"{not json", R"({"shelfData": [{"rowsData": [["duck", "duck", "duck", "duck"]]}]})"}) {
+    assets.Write("StageData/Stage_3.json", stage);
+    LaunchToHome();
+    Tap("OnPlayButton");
+    Reach("Popup");
+    EXPECT_TRUE(Ui().Shows("could not be opened"));
+    Tap("OnOkButton");
+    Reach("Home");
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("Stage 3 cannot be opened")));
+    log.errors.clear();
+  }
+}
+
+TEST_F(EntryTest, AcceptingThePolicyIsRememberedAndOpensTheCurrentStage) {
+  StorePlayer({});
+  LaunchToHome();
+  EXPECT_FALSE(PolicyAgreementController::HasAcceptedPolicy());
+  Manager::Load(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME);
+  Tap("OnAccept");
+  ReachStage(3);
+  EXPECT_EQ(Count("Policy_Btn_Accept_Tap"), 1);
+  LaunchToHome();
+  EXPECT_TRUE(PolicyAgreementController::HasAcceptedPolicy());
+}
+
+}  // namespace
+}  // namespace shelfwise
