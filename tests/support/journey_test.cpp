@@ -14,7 +14,7 @@ constexpr double kSecondsToEarnReward = 3.5;
 constexpr int kFramesBetweenLooks = 4;
 
 /// The tutorial store, read from the shipped assets since no run exists yet.
-std::string SeenStageTutorials() {
+std::string SeenTutorials(bool ofHomeToo) {
   Json seen = Json::object();
   const auto addEach = [&seen](const char* folder, const char* suffix) {
     std::error_code absent;
@@ -24,7 +24,7 @@ std::string SeenStageTutorials() {
   };
   addEach("PowerupData", "Unlock");
   addEach("Tutorials", "");
-  seen.erase("UnlockDailyQuest");
+  if (!ofHomeToo) seen.erase("UnlockDailyQuest");
   return Json{{"finishedTutorials", seen}}.dump();
 }
 
@@ -51,7 +51,7 @@ void JourneyTest::StorePlayer(const ReturningPlayer& player) {
   }
   Store("USER_STAGE_PROGRESS", progress.ToJson());
 
-  if (player.hasSeenStageTutorials) Store("TUTORIAL_PROGRESS", SeenStageTutorials());
+  if (player.hasSeenStageTutorials) Store("TUTORIAL_PROGRESS", SeenTutorials(player.hasSeenHomeTutorial));
   if (player.loginRewardWaits) return;
   UserQuestData quests;
   quests.NextDailyRewardTime = *options.game.player.wallClockStart + std::chrono::years(1);

@@ -20,6 +20,8 @@ struct ReturningPlayer {
   bool loginRewardWaits = false;
   /// Those of the stages, with the powerups' unlock dialogs; not the home screen's.
   bool hasSeenStageTutorials = true;
+  /// The home screen's as well.
+  bool hasSeenHomeTutorial = false;
 };
 
 /// Boards of a few goods, for `WriteStage`.

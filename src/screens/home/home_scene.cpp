@@ -4,7 +4,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/interface/shine_sweep.h"
 #include "engine/scene.h"
-#include "playerdata/quests/user_quest.h"
 #include "screens/home/daily_reward_badge.h"
 #include "screens/home/get_more_coin_popup_controller.h"
 #include "screens/home/home_controller.h"
@@ -16,11 +15,13 @@
 #include "screens/tutorial/tutorial_scenes.h"
 #include "toolkit/animation/simple_anim_object.h"
 #include "toolkit/animation/simple_anim_slide_relative.h"
+#include "widgets/ads/ad_buttons.h"
 #include "widgets/attention/object_animation_shaking.h"
 #include "widgets/currency/counters.h"
 #include "widgets/currency/currency_display.h"
 #include "widgets/debug/debug_mode_button.h"
 #include "widgets/kit/kit.h"
+#include "widgets/kit/shortcut.h"
 #include "widgets/navigation/open_popup_button.h"
 #include "widgets/navigation/play_level_ui.h"
 
@@ -28,11 +29,10 @@ namespace shelfwise {
 namespace {
 
 constexpr float kTopBarHeight = 170;
-constexpr Vec2 kPlaySize{540, 210};
-constexpr Vec2 kShortcutSize{176};
+constexpr Vec2 kPlaySize{540, 224};
 /// The middle of the Play button, above the bottom of the safe area, and of the shortcuts to each side of it.
-constexpr float kPlayHeight = 396;
-constexpr float kShortcutDistance = 410;
+constexpr float kPlayHeight = 376;
+constexpr float kShortcutDistance = 400;
 
 /// A layer that covers `parent`, and lies `away` from there while the interface is hidden.
 RectTransform& SlidingLayer(HomeController& screen, ui::Node parent, const char* name, Vec2 away) {
@@ -64,47 +64,40 @@ void AddPlayButton(HomeController& screen, ui::Node parent) {
   auto& play = ui::Button(parent, {.name = "OnPlayButton", .size = kPlaySize}, screen, &HomeController::OnPlayButton);
   ui::Label(play, {.text = "Play",
                    .style = ui::TextStyle::Title,
-                   .fontSize = 100,
+                   .fontSize = 94,
                    .tone = Tone::Green,
-                   .at = {ui::kCenter, {0, 42}}});
-  ui::Label(play, {.fontSize = 48, .tone = Tone::Green, .at = {ui::kCenter, {0, -44}}}).Object().Add<PlayLevelUI>();
+                   .at = {ui::kCenter, {0, 38}}});
+  ui::Label(play, {.fontSize = 48, .tone = Tone::Green, .at = {ui::kCenter, {0, -46}}}).Object().Add<PlayLevelUI>();
   play.Object().Add<ShineSweep>();
 }
 
-struct Shortcut {
-  ui::KitButton& button;
-  SceneObject& badge;
-};
-
-/// A tile with a caption on its lower edge, and a badge that wiggles while it is active.
-Shortcut AddShortcut(ui::Node parent, const char* name, const char* icon, const char* caption, ui::Spot at) {
-  auto& button =
-      ui::Button(parent, {.name = name, .icon = icon, .tone = Tone::Violet, .size = kShortcutSize, .at = at});
-  ui::Float(ui::Label(button, {.text = caption, .fontSize = 42}), {ui::kBottom, {0, 8}});
+/// It starts inactive, and wiggles while it is active.
+SceneObject& AddAlertBadge(ui::Node button) {
   SceneObject& badge = ui::Badge(button, {.text = "!"}).root.Object();
   badge.Add<ObjectAnimationShaking>().loop = true;
   badge.SetActive(false);
-  return {button, badge};
+  return badge;
 }
 
 void AddGiftButton(HomeController& screen, ui::Node parent) {
-  const Shortcut gift =
-      AddShortcut(parent, "ShowDailyReward", "Icons/gift", "Gift", {ui::kCenter, {-kShortcutDistance, 0}});
-  gift.button.onClick.Subscribe(&screen, &HomeController::ShowDailyReward);
-  gift.button.Object().Add<DailyRewardBadge>().badge = gift.badge;
+  auto& gift = ui::Shortcut(parent, "ShowDailyReward", "Icons/gift", "Gift", {ui::kCenter, {-kShortcutDistance, 0}});
+  gift.onClick.Subscribe(&screen, &HomeController::ShowDailyReward);
+  gift.Object().Add<DailyRewardBadge>().badge = AddAlertBadge(gift);
   ui::DebugModeButton(parent, "DebugGetDailyReward", "Gift", {ui::kCenter, {-kShortcutDistance, 160}})
       .onClick.Subscribe(&screen, &HomeController::DebugGetDailyReward);
 }
 
-SceneObject& AddQuestButton(ui::Node parent) {
-  const Shortcut quests =
-      AddShortcut(parent, "OpenDailyQuest", "Icons/quest", "Quests", {ui::kTopLeft, {26, -kTopBarHeight}});
-  SceneObject& object = quests.button.Object();
-  auto& opener = object.Add<OpenPopupButton>();
-  quests.button.onClick.Subscribe(&opener,
-                                  [&opener] { opener.OpenPopup(DailyQuestController::DAILYQUEST_SCENE_NAME); });
+void OpenOnClick(Button& button, const char* sceneName) {
+  auto& opener = button.Object().Add<OpenPopupButton>();
+  button.onClick.Subscribe(&opener, [&opener, sceneName] { opener.OpenPopup(sceneName); });
+}
 
-  SceneObject& badge = quests.badge;
+SceneObject& AddQuestButton(ui::Node parent) {
+  auto& quests = ui::Shortcut(parent, "OpenDailyQuest", "Icons/quest", "Quests", {ui::kTopLeft, {26, -kTopBarHeight}});
+  SceneObject& object = quests.Object();
+  OpenOnClick(quests, DailyQuestController::DAILYQUEST_SCENE_NAME);
+
+  SceneObject& badge = AddAlertBadge(quests);
   auto& notification = object.Add<DailyQuestNotification>();
   notification.onNotify.Subscribe(&badge, [&badge] { badge.SetActive(true); });
   notification.onClear.Subscribe(&badge, [&badge] { badge.SetActive(false); });
@@ -117,10 +110,22 @@ SceneObject& AddHomePage(HomeController& screen, ui::Node safeArea) {
   auto& actions = ui::Box(bottom, {.size = {ui::kFill, 2 * kPlayHeight}, .at = {ui::kBottom}});
   AddPlayButton(screen, actions);
   AddGiftButton(screen, actions);
+  AddRewardAdCoinButton(actions, {ui::kCenter, {kShortcutDistance, 0}});
 
   SceneObject& questButton = AddQuestButton(SlidingLayer(screen, page, "Quests", {-400, 0}));
   AddHomeTutorial(screen.Object(), questButton);
   return page;
+}
+
+/// On the corner of the shop's frame.
+void AddMoreCoinsHelp(ui::Node shopPage) {
+  auto& help = ui::Button(shopPage, {.name = "OpenGetMoreCoin",
+                                     .tone = Tone::Blue,
+                                     .shape = ui::ButtonShape::Round,
+                                     .size = Vec2(116),
+                                     .at = {ui::kTop, {460, -50}}});
+  ui::Label(help, {.text = "?", .fontSize = 72, .tone = Tone::Blue, .at = {ui::kCenter, {0, 6}}});
+  OpenOnClick(help, GetMoreCoinPopupController::GETMORECOINPOPUP_SCENE_NAME);
 }
 
 /// A page of its own colour, between the top bar and the tabs.
@@ -156,6 +161,7 @@ void BuildHome(Scene& scene) {
   const SidePage skins = AddSidePage(backdrops, safeArea, "SkinPage", Color::Hex(0xffc9dd), Color::Hex(0xc594f5));
 
   BuildCoinShopPage(shop.content);
+  AddMoreCoinsHelp(shop.content);
   BuildSkinShopPage(skins.content);
 
   AddTopBar(screen, safeArea);
@@ -168,7 +174,7 @@ void BuildGetMoreCoinPopup(Scene& scene) {
   auto& screen = scene.Root().Add<GetMoreCoinPopupController>();
   auto& card = ui::PopupCard(screen, {.title = "More coins", .close = "Close"});
   ui::Showcase(card, "Icons/coins_pile");
-  ui::Label(card, "Win levels, chain combos and claim your daily gift to earn coins.", ui::TextStyle::Body);
+  ui::Label(card, "Earn coins by winning levels, chaining combos and claiming your daily gift.", ui::TextStyle::Body);
   ui::Button(card, {.name = "OnKeyBack", .label = "Got it"}, screen, &Controller::OnKeyBack);
 }
 

@@ -107,7 +107,7 @@ void AddShop(ui::Node canvas) {
 void AddShopkeeper(ui::Node canvas) {
   auto& cat = ui::Box(canvas, {.name = "Shopkeeper", .size = Vec2(0), .at = {ui::kBottom, {338, -84}}});
   idle::Sway(Put(cat, "cat_tail", {56, 44}, {0.12F, 0.1F}), 9, 1.3F);
-  idle::Sway(Put(cat, "cat_paw", {-56, 160}, {0.8F, 0.16F}), 13, 0.55F);
+  idle::Sway(Put(cat, "cat_paw", {-68, 132}, {0.8F, 0.16F}), 11, 0.55F);
   Put(cat, "cat_body", {0, 0});
   Image& head = Put(cat, "cat_head", {0, 200}, {0.5F, 0.12F});
   idle::Sway(head, 3, 2.1F);

@@ -3,6 +3,7 @@
 #include "content/link_settings.h"
 #include "screens/settings/firebase_setting_logger.h"
 #include "toolkit/audio/audio_toggle.h"
+#include "widgets/ads/ad_buttons.h"
 #include "widgets/kit/kit.h"
 #include "widgets/settings/hint_toggle.h"
 #include "widgets/settings/notice_toggle.h"
@@ -41,9 +42,7 @@ SceneObject& AddRow(Logger& logger, const Setting& setting) {
 
 void AddLink(ui::Node row, const char* name, const char* label, const std::string& url, const std::string& appUrl) {
   auto& button = ui::Button(row, {.name = name, .label = label, .shape = ui::ButtonShape::Link, .size = kLinkSize});
-  auto format = button.label->GetFormat();
-  format.fontSize = kLinkFont;
-  button.label->SetFormat(format);
+  button.label->SetFontSize(kLinkFont);
   auto& link = button.Object().Add<OpenUrlScript>();
   link.url = url;
   link.appUrl = appUrl;
@@ -71,6 +70,7 @@ void AddSettingsLinks(ui::Node card) {
   auto& row = ui::Row(card, {.name = "Links", .spacing = 12});
   AddLink(row, "OpenPrivacyPolicy", "Privacy policy", links.privacyPolicy, "");
   AddLink(row, "OpenCommunity", "Community", links.communityPage, links.communityApp);
+  AddPrivacyOptionsButton(card).label->SetFontSize(kLinkFont);
 }
 
 }  // namespace shelfwise

@@ -34,6 +34,7 @@ void TutorialScenarioHomeScreen::OnGameEvent(const GameEvent& event) {
 }
 
 void TutorialScenarioHomeScreen::Setup() {
+  if (!_dailyQuestButton->ActiveInHierarchy()) return;  // Another tab is open, so there is nothing to point at.
   if (CanShowDailyQuestTutorial() && !_dailyQuestStep->IsInitialized()) ShowDailyQuestTutorial();
 }
 

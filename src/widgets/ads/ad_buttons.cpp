@@ -4,6 +4,9 @@
 #include "ads/consent/ump_debugger.h"
 #include "ads/mediation/debug_max_button.h"
 #include "widgets/ads/reward_ad_coin.h"
+#include "widgets/kit/indicators.h"
+#include "widgets/kit/pictures.h"
+#include "widgets/kit/shortcut.h"
 
 namespace shelfwise {
 namespace {
@@ -30,9 +33,10 @@ ui::KitButton& AddPrivacyOptionsButton(ui::Node parent) {
 
 ui::KitButton& AddRewardAdCoinButton(ui::Node parent, ui::Spot at) {
   const std::string amount = "+" + std::to_string(RewardAdCoin()._moneyRewardAmount);
-  return ButtonWith(parent,
-                    {.name = "OnWatchRewardAd", .icon = "Icons/video", .price = amount, .size = {460, 140}, .at = at},
-                    &RewardAdCoin::OnWatchRewardAd);
+  ui::KitButton& button = ui::Shortcut(parent, "OnWatchRewardAd", "Icons/coins_small", amount, at);
+  ui::Picture(ui::Badge(button, {.tone = Tone::Green, .size = Vec2(80)}).root, "Icons/video", {.size = Vec2(48)});
+  button.onClick.Subscribe(&button.Object().Add<RewardAdCoin>(), &RewardAdCoin::OnWatchRewardAd);
+  return button;
 }
 
 ui::KitButton& AddMediationDebuggerButton(ui::Node parent) {

@@ -1,0 +1,329 @@
+#include "content/asset_load_wrapper.h"
+#include "content/shop/skin_data.h"
+#include "engine/preferences.h"
+#include "engine/service.h"
+#include "host/headless_device.h"
+#include "playerdata/quests/user_quest.h"
+#include "playerdata/skins/user_skin_inventory.h"
+#include "screens/quests/daily_quest_controller.h"
+#include "screens/settings/home_settings_controller.h"
+#include "services/haptics/vibration_wrapper.h"
+#include "tests/support/journey_test.h"
+#include "toolkit/audio/audio_manager.h"
+#include "toolkit/screen_stack/manager.h"
+#include "widgets/settings/hint_toggle.h"
+
+namespace shelfwise {
+namespace {
+
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+
+class HomeJourney : public JourneyTest {
+ protected:
+  HomeJourney() { StorePlayer({.stage = 4, .loginRewardWaits = true}); }
+
+  /// Starts the game again `seconds` later, and waits for the screen that greets the player.
+  void ComeBack(double seconds, const std::string& greeting) {
+    if (driver) driver->Skip(seconds);
+    Launch();
+    Reach(greeting);
+    Wait(0.6);
+    ASSERT_EQ(Ui().TopScreen(), greeting);
+  }
+
+  /// Starts the game and leaves the day's gift unclaimed.
+  void OpenHome(double secondsLater = 0) {
+    ComeBack(secondsLater, "DailyReward");
+    Leave("Close", "Home");
+  }
+
+  /// Taps the button and waits until the screen that it leads to is at rest.
+  void Leave(std::string_view button, const std::string& screen) {
+    Tap(button);
+    AwaitScreen(screen);
+    Wait(0.6);
+  }
+
+  void AcceptItems(const std::string& screenBelow) {
+    AwaitScreen("ItemReceived");
+    Leave("OnOkButton", screenBelow);
+  }
+};
+
+TEST_F(HomeJourney, AWeekOfGiftsSkipsNoneForMissedDaysAndStartsOver) {
+  struct Day {
+    int daysAway;
+    const char* item;
+    int amount;
+  };
+  const Day week[] = {{0, "money", 100}, {1, "match_wand", 1},   {1, "money", 200}, {4, "shuffle", 1},
+                      {1, "money", 300}, {1, "time_booster", 1}, {1, "magnet", 1},  {1, "money", 100}};
+  for (const Day& day : week) {
+    ComeBack(day.daysAway * kDay, "DailyReward");
+    const int before = Owned(day.item);
+    DoubleTap("GetDailyReward");
+    AcceptItems("Home");
+    EXPECT_EQ(Owned(day.item), before + day.amount) << day.item;
+  }
+
+  ComeBack(kHour, "Home");
+  EXPECT_EQ(Coins(), 100 + 200 + 300 + 500 + 100);
+  EXPECT_EQ(Lives(), 5);
+  EXPECT_TRUE(Ui().Shows("1200"));
+  EXPECT_EQ(Events("Home_Show").size(), 9U);
+}
+
+TEST_F(HomeJourney, OnlyAnAdvertisementWatchedToItsEndDoublesTheGift) {
+  ComeBack(0, "DailyReward");
+  Tap("GetDoubleReward");
+  SkipAd();
+  EXPECT_EQ(Coins(), 0);
+
+  Wait(2);
+  DoubleTap("GetDoubleReward");
+  WatchAd();
+  Wait(3);
+  EXPECT_TRUE(Ui().Shows("x200"));
+  AcceptItems("Home");
+  ComeBack(kHour, "Home");
+  EXPECT_EQ(Coins(), 200);
+}
+
+TEST_F(HomeJourney, TheGiftCountsDownToMidnightAndOpensAgainInPlace) {
+  ComeBack(0, "DailyReward");
+  Tap("GetDailyReward");
+  AcceptItems("Home");
+  Leave("ShowDailyReward", "DailyReward");
+  EXPECT_TRUE(Ui().Shows("14 : 59 : "));
+  EXPECT_EQ(Ui().FindButton("GetDailyReward"), nullptr);
+
+  driver->Skip(15 * kHour);
+  Wait(1.1);
+  EXPECT_TRUE(Ui().Shows("Claim Gift"));
+  const int wands = Owned("match_wand");
+  Tap("GetDailyReward");
+  EXPECT_EQ(Owned("match_wand"), wands + 1);
+}
+
+TEST_F(HomeJourney, ButtonsAndTabsReportTheirTapsAndPopupsOpenOnce) {
+  OpenHome();
+  EXPECT_TRUE(Ui().Shows("level 4"));
+  EXPECT_EQ(Ui().FindButton("OpenDailyQuest"), nullptr);
+  Leave("ShopTab", "Home");
+  EXPECT_EQ(Ui().FindButton("OnPlayButton"), nullptr);
+  Leave("OpenGetMoreCoin", "GetMoreCoinPopup");
+  Leave("Close", "Home");
+  Leave("SkinTab", "Home");
+  Leave("HomeTab", "Home");
+
+  for (const char* button : {"ShowSettings", "OpenShopPopup", "OpenLifePopup", "ShowDailyReward"}) {
+    DoubleTap(button);
+    Wait(1);
+    EXPECT_EQ(Ui().screens.size(), 2U) << button;
+    driver->Press(Key::Escape);
+    Wait(1);
+  }
+  DoubleTap("OnPlayButton");
+  Reach("GameSort");
+
+  for (const char* event : {"Shop_Show", "Shop_Tab_Tap", "Skin_Tab_Tap", "Home_Tab_Tap", "Home_Setting_Tap",
+                            "Home_More_Coin_Tap", "Home_More_Life_Tap", "Home_Play_Tap"}) {
+    ASSERT_EQ(Events(event).size(), 1U) << event;
+    EXPECT_TRUE(Events(event)[0].at("session_number").is_number_integer()) << event;
+  }
+  EXPECT_EQ(Events("Home_Play_Tap")[0].at("stage_id").get<int>(), 4);
+  EXPECT_EQ(Events("Skin_Show").size(), 1U);
+  EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(HomeJourney, TheCoinButtonPaysOnceForOneAdvertisement) {
+  OpenHome();
+  DoubleTap("OnWatchRewardAd");
+  WatchAd();
+  Wait(3);
+  EXPECT_EQ(Coins(), 120);
+  EXPECT_EQ(std::ranges::count(Ui().texts, "120"), 1);
+}
+
+TEST_F(HomeJourney, SettingsLastAndOnlyTapsAreReported) {
+  const auto tapEverySwitch = [&] {
+    Leave("ShowSettings", "HomeSettings");
+    for (const char* name : {"MusicToggle", "SoundToggle", "VibrationToggle", "HintToggle", "NoticeToggle"}) Tap(name);
+  };
+  const auto expectAll = [&](bool on) {
+    EXPECT_EQ(AudioManager::Instance().BgmVolume() > 0, on);
+    EXPECT_EQ(AudioManager::Instance().SfxVolume() > 0, on);
+    EXPECT_EQ(VibrationWrapper::EnabledVibration(), on);
+    EXPECT_EQ(HintToggle::HintEnabled(), on);
+    EXPECT_EQ(Preferences::GetInt("NoticeSetting", 1) == 1, on);
+  };
+
+  OpenHome();
+  expectAll(true);
+  tapEverySwitch();
+  expectAll(false);
+  OpenHome();
+  expectAll(false);
+  tapEverySwitch();
+  OpenHome();
+  expectAll(true);
+  Leave("ShowSettings", "HomeSettings");
+
+  for (const char* setting : {"Music", "Sfx", "Haptic", "Hint", "Noti"}) {
+    EXPECT_EQ(Events(fmt::format("Setting_{}_Off", setting)).size(), 1U) << setting;
+    EXPECT_EQ(Events(fmt::format("Setting_{}_On", setting)).size(), 1U) << setting;
+  }
+}
+
+TEST_F(HomeJourney, LinksOpenTheirAddressesAndTheWebOnlyWhenNoAppTookOver) {
+  OpenHome();
+  Leave("ShowSettings", "HomeSettings");
+  Tap("SendEmail");
+  Tap("OpenPrivacyPolicy");
+  Tap("OpenCommunity");
+  driver->Pause();
+  driver->Resume();
+  Wait(1.5);
+  Reach("HomeSettings");
+  DoubleTap("OpenCommunity");
+  Wait(1.5);
+
+  const std::vector<std::string> expected{
+      "mailto:support@example.com?subject=Shelfwise%20feedback&body=Hello%20Shelfwise%20team%2C%0D%0A%0D%0A",
+      "https://www.example.com/shelfwise/privacy", "community://community.example.com/shelfwise",
+      "community://community.example.com/shelfwise", "https://community.example.com/shelfwise"};
+  EXPECT_EQ(dynamic_cast<HeadlessDevice&>(Service<Device>()).openedUrls, expected);
+  EXPECT_EQ(HomeSettingsController::MyEscapeURL("1+1 &cc=é"), "1%2B1%20%26cc%3D%C3%A9");
+}
+
+TEST_F(HomeJourney, TheBackupPopupTellsWhetherTheSignInWorked) {
+  data.Write("services.json", R"({"cloudSignIn": {"outcome": "fail"}})");
+  OpenHome();
+  Leave("ShowSettings", "HomeSettings");
+  Leave("OnBackupButton", "CloudBackup");
+  Tap("OnSignInButton");
+  Wait(2);
+  EXPECT_TRUE(Ui().Shows("Sign in with"));
+
+  driver->SetService("cloudSignIn", "ok");
+  Tap("OnSignInButton");
+  Wait(2);
+  EXPECT_TRUE(Ui().Shows("Signed in"));
+  Tap("OnSignInButton");
+  Wait(2);
+  EXPECT_EQ(Events("GoogleGame_SignIn_Success").size(), 1U);
+  Leave("Close", "HomeSettings");
+  Leave("Close", "Home");
+}
+
+class QuestJourney : public HomeJourney {
+ protected:
+  QuestJourney() { StorePlayer({.stage = 11, .loginRewardWaits = true, .hasSeenHomeTutorial = true}); }
+
+  /// Plays a tiny stage from the home screen and restarts the game. Answers the coins that it earned.
+  int WinStage(int number) {
+    const int before = Coins();
+    Tap("OnPlayButton");
+    ReachStage(number);
+    WinTwoSets();
+    ComeBack(kHour, "Home");
+    return Coins() - before;
+  }
+
+  void OpenQuests() { Leave("OpenDailyQuest", "DailyQuest"); }
+
+  void ClaimQuest() {
+    DoubleTap("ReceiveReward");
+    AcceptItems("DailyQuest");
+  }
+
+  /// The place of a row from the top, by its description.
+  int PlaceOf(const std::string& description) const {
+    const std::vector<std::string> texts = Ui().texts;
+    return static_cast<int>(std::ranges::find(texts, description) - texts.begin());
+  }
+
+  int Badges() const { return static_cast<int>(std::ranges::count(Ui().texts, "!")); }
+};
+
+TEST_F(QuestJourney, AFinishedDayPaysOnceAndMidnightBringsTheNextSet) {
+  WriteStage(11, TinyBoard::TwoSets);
+  WriteStage(12, TinyBoard::TwoSets);
+  ComeBack(0, "DailyReward");
+  Tap("GetDailyReward");
+  AcceptItems("Home");
+  EXPECT_EQ(Badges(), 1);
+  OpenQuests();
+  ClaimQuest();
+  EXPECT_EQ(Coins(), 100 + 50);
+  Leave("OnGoButton", "Home");
+  EXPECT_EQ(Badges(), 0);
+
+  int earned = WinStage(11);
+  earned += WinStage(12);
+  EXPECT_EQ(Badges(), 1);
+  OpenQuests();
+  EXPECT_TRUE(Ui().Shows("2/3"));
+  EXPECT_LT(PlaceOf("Win 2 levels"), PlaceOf("Play 3 levels"));
+  EXPECT_LT(PlaceOf("Try on a shelf skin"), PlaceOf("Log in today"));
+
+  for (const char* task : {"StartGame", "UsePowerup", "ChangeSkin"}) UserQuest::DoTask(task);
+  auto& screen = dynamic_cast<DailyQuestController&>(*Manager::TopController());
+  screen.ReceiveDayCompleteReward();  // Too early: the quests' own rewards still wait.
+  for (int quest = 0; quest < 4; ++quest) ClaimQuest();
+  EXPECT_EQ(Coins(), earned + 150 + 60 + 80 + 60);
+
+  const int wands = Owned("match_wand");
+  DoubleTap("ReceiveDayCompleteReward");
+  screen.ReceiveDayCompleteReward();
+  Wait(0.3);
+  EXPECT_TRUE(Ui().Shows("+200"));
+  Leave("Close", "Home");
+  EXPECT_TRUE(Ui().Shows(std::to_string(earned + 550)));
+  EXPECT_EQ(Owned("match_wand"), wands + 1);
+
+  OpenHome(15 * kHour);
+  OpenQuests();
+  EXPECT_TRUE(Ui().Shows("Win 4 levels"));
+  EXPECT_TRUE(Ui().Shows("0/5"));
+  EXPECT_EQ(Coins(), earned + 550);
+}
+
+TEST_F(QuestJourney, MidnightOnTheHomeScreenRestartsAnUnfinishedSetAndStillCountsTheLogin) {
+  OpenHome();
+  UserQuest::DoTask("Win");
+  OpenQuests();
+  ClaimQuest();
+  EXPECT_TRUE(Ui().Shows("1/2"));
+  Leave("Close", "Home");
+
+  driver->Skip(kDay);
+  Leave("ShowDailyReward", "DailyReward");
+  Tap("GetDailyReward");
+  AcceptItems("Home");
+  OpenQuests();
+  EXPECT_TRUE(Ui().Shows("0/2"));
+  ClaimQuest();
+  EXPECT_EQ(Coins(), 50 + 100 + 50);
+}
+
+TEST_F(QuestJourney, AQuestToBuyASkinFinishesItselfWhenNoneIsLeftToBuy) {
+  assets.Write("Quest/QuestData/D1.json", R"({"Quests": ["Buy"]})");
+  assets.Write("Quest/QuestData/Buy.json",
+               R"({"Description": "Buy a skin", "Tasks": [{"TaskType": "BuySkin", "TargetValue": 2}],
+      "RewardPayouts": [{"Subtype": "money", "Quantity": 5}]})");
+  OpenHome();
+  for (const SkinData* skin : AssetLoadWrapper::LoadAllShelfSkinData()) {
+    if (skin->ClaimType != ClaimType::Money) continue;
+    OpenQuests();
+    EXPECT_TRUE(Ui().Shows("0/2"));
+    Leave("Close", "Home");
+    UserSkinInventory::UnlockSkin(skin->GetId());
+  }
+  OpenQuests();
+  EXPECT_NE(Ui().FindButton("ReceiveReward"), nullptr);
+}
+
+}  // namespace
+}  // namespace shelfwise
