@@ -13,11 +13,13 @@
 #include "services/analytics/tracking_name.h"
 #include "services/analytics/tracking_parameter.h"
 #include "toolkit/animation/simple_anim_object.h"
+#include "toolkit/audio/audio_manager.h"
 
 namespace shelfwise {
 
 void StartupPowerup::Show() {
   Object().SetActive(true);
+  AudioManager::Instance().PlaySfx("popup_open");
   dimming->Show();
   anim->Show({this, &StartupPowerup::OnShowAnimCompleted});
 }

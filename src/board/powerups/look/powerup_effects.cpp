@@ -7,6 +7,7 @@
 #include "board/look/model_parts.h"
 #include "board/powerups/additional_shelf.h"
 #include "board/powerups/look/booster_flourish.h"
+#include "board/powerups/look/untimed_wording.h"
 #include "board/powerups/match_wand.h"
 #include "board/powerups/multiply_income.h"
 #include "board/powerups/powerup_magnet.h"
@@ -55,7 +56,7 @@ struct PropLook {
 };
 
 constexpr PropLook kWandLook{Color::Hex(0xffd84f), 1.7F, {-0.3F, -0.6F}, 0, 14, 3};
-constexpr PropLook kMagnetLook{Color::Hex(0x7fd8ff), 2.3F, {0, -0.45F}, 35, 4, 9};
+constexpr PropLook kMagnetLook{Color::Hex(0x7fd8ff), 1.8F, {0, -0.75F}, 35, 4, 9};
 constexpr PropLook kShuffleLook{Color::Hex(0xd9b8ff), 1.9F, {0, 0.4F}, 0, 10, 2.5F};
 
 /// The lights stand behind the gathered goods, and lift them off the busy shelves.
@@ -81,8 +82,8 @@ ParticleEmitter& AddBurst(PowerupBase& powerup, std::string_view recipePath, Vec
 SimpleAnimObject& AddProp(PowerupBase& powerup, const PropLook& look, PopIn popIn) {
   SceneObject& prop = powerup.Object().AddChild("Prop");
   prop.SetActive(false);
-  AddSprite(prop, Picture::Load("Effects/Powerups/shade"), 5, kLightsAt, kShade, 0);
-  AddSprite(prop, Picture::Load("Kit/rays"), 4.2F, kLightsAt, look.light, 1).Add<Sway>(0, 90, 0.15F);
+  AddSprite(prop, Picture::Load("Effects/Powerups/shade"), 3.4F, kLightsAt, kShade.WithAlpha(0.8F), 0);
+  AddSprite(prop, Picture::Load("Kit/rays"), 3.4F, kLightsAt, look.light, 1).Add<Sway>(0, 90, 0.15F);
   AddSprite(prop, powerup.data->icon, look.size, {look.offset, 0}, kWhite, board_order::kPraise)
       .Add<Sway>(look.angle, look.swayDegrees, look.swaysPerSecond);
   return AddPopIn(prop, popIn);
@@ -95,7 +96,9 @@ BoosterFlourish& AddFlourish(PowerupBase& powerup, std::string words, SceneObjec
   RectTransform& fanfare = ui::Box(icon, {.name = "Fanfare"});
   ui::Picture(fanfare, "Effects/Powerups/shade", {.tint = kShade, .size = Vec2(1200)}).sharpness = 0.1F;
   ui::Rays(fanfare, {.tint = ui::kGold, .size = Vec2(900)});
-  ui::Label(fanfare, {.text = std::move(words), .style = ui::TextStyle::Reward, .at = {ui::kBottom, {0, -150}}});
+  ui::Label(
+      fanfare,
+      {.name = "Words", .text = std::move(words), .style = ui::TextStyle::Reward, .at = {ui::kBottom, {0, -150}}});
   ui::Picture(icon, "", {.name = "Icon", .size = icon.Size()}).SetPicture(powerup.data->icon);
 
   auto& flourish = icon.Object().Add<BoosterFlourish>();
@@ -130,15 +133,17 @@ void Dress(PowerupMagnet& magnet) {
 
 void Dress(RearrangeStage& shuffle) {
   shuffle._icon = AddProp(shuffle, kShuffleLook, PopIn::WhenAsked);
+  shuffle.fxPosition = kBurstAt;
   shuffle._appearEffect = AddBurst(shuffle, "Effects/Powerups/vanish");
 }
 
 void Dress(AdditionalShelf& extraShelf) {
-  extraShelf.appearEffect = AddBurst(extraShelf, "Effects/Powerups/new_shelf", {0, -0.15F, 0});
+  extraShelf.appearEffect = AddBurst(extraShelf, "Effects/Powerups/new_shelf", {0, 0.1F, 0});
 }
 
 void Dress(TimeBooster& booster, SceneObject* clockCounter) {
   booster.effectVisual = AddFlourish(booster, fmt::format("+{} seconds", booster.timeAdd), clockCounter).Object();
+  booster.effectVisual->Find("Words")->Add<UntimedWording>("No clock here");
 }
 
 void Dress(MultiplyIncome& multiplier, SceneObject* coinCounter) {

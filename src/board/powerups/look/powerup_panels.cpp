@@ -5,6 +5,7 @@
 #include "board/powerups/interface/startup_powerup.h"
 #include "board/powerups/interface/startup_powerup_toggle.h"
 #include "board/powerups/look/powerup_effects.h"
+#include "board/powerups/look/untimed_wording.h"
 #include "board/powerups/powerup_manager.h"
 #include "content/asset_load_wrapper.h"
 #include "content/powerup_data.h"
@@ -28,13 +29,14 @@ constexpr float kDimSeconds = 0.2F;
 struct Booster {
   const char* id;
   const char* caption;
+  const char* captionWhenUntimed = nullptr;
 };
 
 /// From left to right, as they unlock. They are used from right to left, so that the magnet's coins are doubled too.
 constexpr Booster kBoosters[] = {
     {ItemsId::PU_Magnet, "Clear\nsets"},
     {ItemsId::PU_AddShelf, "Extra\nshelf"},
-    {ItemsId::PU_TimeBooster, "More\ntime"},
+    {ItemsId::PU_TimeBooster, "More\ntime", "No clock\nhere"},
     {ItemsId::PU_MultiplyIncome, "Double\ncoins"},
 };
 
@@ -83,15 +85,16 @@ void FillButton(PowerupUseButton& button, Vec2 size) {
 StartupPowerupToggle& AddToggle(RectTransform& row, PowerupManager& manager, const Booster& booster) {
   RectTransform& column = ui::Column(row, {.name = "Booster", .spacing = 20});
   auto& toggle = AddButton<StartupPowerupToggle>(column, manager, booster.id, kToggleSize);
-  Image& chosen = ui::Panel(
-      toggle, {.name = "Chosen", .surface = ui::Surface::Tile, .tone = Tone::Orange, .size = Vec2(ui::kFill)});
+  Image& chosen =
+      ui::Panel(toggle, {.name = "Chosen", .surface = ui::Surface::Tile, .tone = Tone::Green, .size = Vec2(ui::kFill)});
   Image& tick = ui::Badge(chosen, {.name = "Tick", .tone = Tone::Green, .at = {ui::kTopLeft, {10, -4}}}).root;
   ui::Picture(tick, "Icons/check", {.size = Vec2(44)});
   AddPopIn(tick, PopIn::WhenActivated);
   chosen.Object().SetActive(false);
   toggle.m_Toggle = chosen.Object();
   FillButton(toggle, kToggleSize);
-  ui::Label(column, {.text = booster.caption, .style = ui::TextStyle::Heading, .fontSize = 38});
+  Text& caption = ui::Label(column, {.text = booster.caption, .style = ui::TextStyle::Heading, .fontSize = 38});
+  if (booster.captionWhenUntimed) caption.Object().Add<UntimedWording>(booster.captionWhenUntimed);
   return toggle;
 }
 
@@ -138,7 +141,7 @@ StartupPowerup& AddBoosterPopup(SceneObject& parent, PowerupManager& manager) {
   canvas.Object().SetActive(false);
   auto& popup = canvas.Object().Add<StartupPowerup>();
   popup.dimming = AddDimming(canvas, 0.6F);
-  ui::Card& card = ui::PlainCard(ui::SafeArea(canvas), {.title = "Boosters", .tone = Tone::Violet, .width = 960});
+  ui::Card& card = ui::PlainCard(ui::SafeArea(canvas), {.title = "Boosters", .width = 960});
   popup.anim = AddPopIn(*card.frame, PopIn::WhenAsked);
 
   ui::Label(card, "Tap any you want to start with", ui::TextStyle::Body);

@@ -38,7 +38,7 @@ class Deal {
     SearchMatchableItemSets();
     RandomFirstRowSlotEmpty();
     RandomSlotFirstRowAddSet();
-    DealRows();
+    CreateStageData();
   }
 
   std::vector<ShelfData> shelves;
@@ -113,7 +113,7 @@ class Deal {
     DropSpentSets(sets);
   }
 
-  void DealRows() {
+  void CreateStageData() {
     for (int row = 0; row < kLeastRowsDealt || HasItemsLeft(); ++row) {
       for (int shelf = 0; shelf < ShelfCount(); ++shelf) {
         if (IsSingle(shelves[shelf])) continue;

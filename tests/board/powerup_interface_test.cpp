@@ -1,0 +1,97 @@
+// The bar's buttons, the booster popup and the unlock dialogs.
+#include "board/powerups/interface/powerup_unlocker.h"
+#include "board/powerups/interface/powerup_use_button.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "tests/board/powerup_test.h"
+#include "tutorials/steps/tutorial_manager.h"
+
+namespace shelfwise {
+namespace {
+
+class PowerupInterfaceTest : public PowerupTest {
+ protected:
+  static PowerupUseButton& ButtonOf(std::string_view id) {
+    return *PowerupManager::Instance()->GetPowerupUseButton(id);
+  }
+
+  bool CheckUnlock(int stage) {
+    auto* unlocker = Stage().Object().GetScene().Root().GetInChildren<PowerupUnlocker>();
+    return unlocker->CheckUnlockPowerup(stage, {kNoOwner, [this] { ++completions; }});
+  }
+
+  const Rows board{"a a b", "a b b", "_ _ _"};
+  int completions = 0;
+};
+
+TEST_F(PowerupInterfaceTest, AButtonWithNoneLeftOffersMoreAndALockedOneDoesNothing) {
+  Deal(board);
+  Own("match_wand", 17);
+  EXPECT_TRUE(Ui().Shows("17"));
+  ButtonOf("match_wand").ToggleLock(true, 4);
+  Tap("match_wand");
+  EXPECT_TRUE(Ui().Shows("Lv. 4"));
+  EXPECT_FALSE(Ui().Shows("17"));
+  EXPECT_EQ(Owned("match_wand"), 17);
+
+  Own("shuffle", 0);
+  Tap("shuffle");
+  AwaitScreen("PopupBuyPowerup");
+  EXPECT_EQ(Owned("shuffle"), 0);
+  EXPECT_EQ(Events("Gameplay_More_shuffle_Tap").at(0)["stage_id"], "5");
+}
+
+TEST_F(PowerupInterfaceTest, TheBoosterPopupUsesWhatIsChosenOnceAndThenStartsTheStage) {
+  Open(board, {.stage = 11});
+  for (const char* id : {"magnet", "add_shelf", "multiply_income"}) Own(id, 2);
+  Own("time_booster", 0);
+  ASSERT_TRUE(RunUntil([] { return Stage().FinishedGameStartAnim(); }));
+  for (const char* id : {"magnet", "add_shelf", "magnet", "multiply_income", "time_booster"}) Tap(id);
+  AwaitScreen("PopupBuyPowerup");
+  Wait(0.5);
+  driver->Press(Key::Escape);
+  AwaitScreen("GameSort");
+
+  const Vec2 play = Ui().FindButton("Confirm")->center;
+  driver->Tap(play);
+  driver->Tap(play);
+  Wait(1.5);
+  EXPECT_FALSE(Stage().HasStarted());
+  Wait(1);
+  EXPECT_TRUE(Stage().HasStarted());
+  EXPECT_EQ(Owned("magnet"), 2);
+  EXPECT_EQ(Owned("add_shelf"), 1);
+  const Json expected{{"stage_id", "11"}, {"multiply_income_used", 1}, {"add_shelf_used", 1}};
+  EXPECT_THAT(Events("Gameplay_BoosterPop_Play"), testing::ElementsAre(expected));
+}
+
+TEST_F(PowerupInterfaceTest, StageFourPresentsTheShuffleAndThenTheCloneAndOnlyOnce) {
+  Open(board, {.stage = 4});
+  EXPECT_FALSE(CheckUnlock(3));
+  EXPECT_EQ(std::exchange(completions, 0), 1);
+
+  ASSERT_TRUE(CheckUnlock(4));
+  Tap("OnOkButton");
+  ASSERT_FALSE(Stage().FinishedGameStartAnim());
+  Wait(2);
+  EXPECT_TRUE(ButtonOf("shuffle").IsLocked());
+  EXPECT_EQ(Ui().buttons.size(), 1);
+
+  Tap("OnOkButton");
+  Wait(1);
+  EXPECT_FALSE(ButtonOf("shuffle").IsLocked());
+  EXPECT_TRUE(ButtonOf("clone_swap").IsLocked());
+  EXPECT_EQ(completions, 0);
+  Tap("OnOkButton");
+  Wait(1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(TutorialManager::HasSeenTutorial("clone_swapUnlock"));
+
+  EXPECT_FALSE(CheckUnlock(4));
+  EXPECT_FALSE(ButtonOf("clone_swap").IsLocked());
+  Use("match_wand");
+  EXPECT_EQ(Attempt().Score, 3);
+}
+
+}  // namespace
+}  // namespace shelfwise
