@@ -1,5 +1,7 @@
 #include "content/asset_load_wrapper.h"
 #include "content/shop/skin_data.h"
+#include "engine/interface/image.h"
+#include "engine/interface/text.h"
 #include "engine/preferences.h"
 #include "engine/service.h"
 #include "host/headless_device.h"
@@ -215,6 +217,19 @@ TEST_F(HomeJourney, TheBackupPopupTellsWhetherTheSignInWorked) {
   EXPECT_EQ(Events("GoogleGame_SignIn_Success").size(), 1U);
   Leave("Close", "HomeSettings");
   Leave("Close", "Home");
+}
+
+TEST_F(HomeJourney, TheStoredThemeDressesTheStorefront) {
+  for (const bool autumn : {false, true}) {
+    Quit();
+    Store("FlexTheme_CurrentTheme", autumn ? "Autumn" : "Default");
+    OpenHome();
+    const SceneObject& root = Manager::MainController()->Object();
+    EXPECT_EQ(root.Find("awning")->Get<Image>()->GetPicture().Path().find("Autumn") != std::string::npos, autumn);
+    EXPECT_EQ(root.Find("shop_sign")->GetInChildren<Text>()->Tint() != kWhite, autumn);
+    EXPECT_EQ(root.Find("pumpkins")->ActiveInHierarchy(), autumn);
+    EXPECT_EQ(root.Find("flowers")->ActiveInHierarchy(), !autumn);
+  }
 }
 
 class QuestJourney : public HomeJourney {

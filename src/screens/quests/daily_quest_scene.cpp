@@ -66,6 +66,13 @@ void BuildQuestRow(SceneObject& row) {
       .onClick.Subscribe(&item, &QuestDisplayItem::DebugDoTask);
 }
 
+void MakeWayForToasts(Text& caption) {
+  constexpr float kToastSeconds = 1;
+  constexpr float kFadeSeconds = 0.3F;
+  caption.SetAlpha(0);
+  tween::Fade(caption, 1, kFadeSeconds).SetDelay(kToastSeconds);
+}
+
 void AddDayRow(DailyQuestController& screen, ui::Node card) {
   Image& row = ui::Panel(card, {.name = "Day", .surface = ui::Surface::Tile, .size = {ui::kFill, kDayRowHeight}});
   auto& item = row.Object().Add<DailyQuestDisplayItem>();
@@ -73,11 +80,13 @@ void AddDayRow(DailyQuestController& screen, ui::Node card) {
 
   Image& chest = ui::Picture(row, "Icons/chest", {.size = Vec2(150), .at = {ui::kLeft, {22, 12}}});
   item.onCompleted.Subscribe(&chest, [&chest] { chest.SetPicture("Icons/chest_open"); });
-  ui::Label(row, {.text = "Claim them all to\nopen the chest!",
-                  .fontSize = 42,
-                  .tone = Tone::Violet,
-                  .align = TextAlign::Left,
-                  .at = {ui::kLeft, {kTextLeft, 44}}});
+  Text& caption = ui::Label(row, {.text = "Claim them all to\nopen the chest!",
+                                  .fontSize = 42,
+                                  .tone = Tone::Violet,
+                                  .align = TextAlign::Left,
+                                  .at = {ui::kLeft, {kTextLeft, 44}}});
+  item.onCompleted.Subscribe(&caption, [&caption] { caption.SetText("Well done!\nMore tomorrow."); });
+  screen._onDayRewardClaimed.Subscribe(&caption, [&caption] { MakeWayForToasts(caption); });
   AddProgress(item, Tone::Orange, -46);
 
   Image& lock = ui::Picture(row, "Icons/lock", {.size = kActionSize, .at = kActionSpot});
@@ -85,7 +94,7 @@ void AddDayRow(DailyQuestController& screen, ui::Node card) {
       ui::Button(row, {.name = "ReceiveDayCompleteReward", .label = "Open", .size = kActionSize, .at = kActionSpot},
                  screen, &DailyQuestController::ReceiveDayCompleteReward);
   SwitchActionByState(item, lock.Object(), claim.Object());
-  screen._dayClaimRewardToastPivot = ui::Box(row, {.name = "Toasts"}).Object();
+  screen._dayClaimRewardToastPivot = ui::Box(row, {.name = "Toasts", .at = {ui::kCenter, {10, 36}}}).Object();
 }
 
 }  // namespace
