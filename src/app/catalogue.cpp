@@ -16,6 +16,7 @@
 #include "toolkit/screen_stack/screen_stack_templates.h"
 #include "toolkit/themes/theme_manager.h"
 #include "widgets/ads/consent_debug_panel.h"
+#include "widgets/ads/vorel_templates.h"
 #include "widgets/debug/toast_template.h"
 #include "widgets/loading/loading_overlays.h"
 #include "widgets/tutorial/step_system_templates.h"
@@ -52,6 +53,7 @@ void RegisterTemplates() {
 
   // Advertising.
   RegisterAdTemplates();
+  RegisterVorelTemplates();
   RegisterConsentDebugPanel();
 }
 

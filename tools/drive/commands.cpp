@@ -79,6 +79,7 @@ void PressKey(Call& call) {
   if (name == "Escape") return call.driver.Press(Key::Escape);
   if (name == "Return" || name == "Enter") return call.driver.Press(Key::Enter);
   if (name == "Backspace") return call.driver.Press(Key::Backspace);
+  if (name.size() == 1) Input::Type(name);
   call.driver.Frame();  // As in the window, the game ignores every other key.
 }
 

@@ -33,7 +33,9 @@ void CountCompletedReward(const std::string& placementId) {
     Log::Info("adCount: {} True", total);
     FirebaseManager::LogEvent(fmt::format("Camp_RewardedComplete_{}", total));
   }
-  FirebaseManager::LogEvent("RewardedComplete", {{"count", std::to_string(total)}, {"placement_id", placementId}});
+  AnalyticsParameters parameters = {{"count", std::to_string(total)}};
+  if (!placementId.empty()) parameters.push_back({"placement_id", placementId});
+  FirebaseManager::LogEvent("RewardedComplete", parameters);
 }
 
 }  // namespace shelfwise::AdMilestones

@@ -10,6 +10,7 @@ inline constexpr auto InterAdClosedTotal = "InterAdClosedTotal";
 inline constexpr auto RewardAdClosedTotal = "RewardAdClosedTotal";
 
 void CountClosedInterstitial();
-void CountCompletedReward(const std::string& placementId);
+/// The placement, when one is given, is sent with the count.
+void CountCompletedReward(const std::string& placementId = {});
 
 }  // namespace shelfwise::AdMilestones

@@ -1,5 +1,6 @@
 #include "ads/facade/ad_services.h"
 
+#include "ads/booster/handle_admob_booster.h"
 #include "ads/facade/handle_ads_manager_message.h"
 #include "ads/mediation/ads_manager.h"
 #include "ads/mediation/handle_max_message.h"
@@ -18,7 +19,10 @@ void RegisterAdTemplates() {
   Template::Register(MAXAdsWrapper::kTemplatePath, [](SceneObject& root) { root.Add<MAXAdsWrapper>(); });
 }
 
-void StartAdTracking() { HandleMAXMessage::Initialize(); }
+void StartAdTracking() {
+  HandleMAXMessage::Initialize();
+  HandleAdmobBooster::Initialize();
+}
 
 void AddAdObjects(SceneObject& parent) {
   parent.AddChild("RemoteConfigAdsPlacement").Add<RemoteConfigAdsPlacement>();

@@ -1,6 +1,7 @@
 #include "ads/facade/ads_utils.h"
 
 #include "ads/facade/in_house_route.h"
+#include "ads/facade/vorel_route.h"
 #include "ads/mediation/ads_manager.h"
 #include "ads/mediation/ads_removed_flag.h"
 #include "playerdata/progress/user_stage_progress.h"
@@ -16,6 +17,8 @@ constexpr int kDefaultStagesBeforeInterstitials = 2;
 
 const AdRoute& ActiveRoute() {
   static const InHouseRoute inHouse;
+  static const VorelRoute vorel;
+  if (*RemoteConfigKey::IS_USING_VOREL_ADSMANAGER) return vorel;
   return inHouse;
 }
 

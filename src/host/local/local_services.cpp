@@ -2,6 +2,7 @@
 
 #include "engine/player.h"
 #include "engine/service.h"
+#include "host/local/ads/local_booster_sdk.h"
 #include "host/local/ads/local_consent.h"
 #include "host/local/ads/local_mediation_sdk.h"
 #include "host/local/local_analytics.h"
@@ -39,6 +40,7 @@ void ProvideLocalServices(bool threaded) {
   const auto consent = std::make_shared<LocalConsent>(context);
   Provide<ConsentPlugin>(consent);
   Provide<MediationSdk>(std::make_shared<LocalMediationSdk>(context, consent));
+  Provide<BoosterSdk>(std::make_shared<LocalBoosterSdk>(context));
 
   const auto haptics = std::make_shared<LocalHaptics>();
   Provide<Vibrator>(haptics);

@@ -1,7 +1,9 @@
 #include "screens/main/main_controller.h"
 
+#include "ads/booster/booster_start.h"
 #include "ads/consent/ump_handler.h"
 #include "ads/flag_text.h"
+#include "ads/formats/manager/vorel_ads_manager.h"
 #include "ads/mediation/ads_manager.h"
 #include "ads/mediation/ads_removed_flag.h"
 #include "ads/mediation/max_ads_wrapper.h"
@@ -34,6 +36,7 @@ constexpr float kCloudBudget = 3;
 // Of the loading bar.
 constexpr float kFastStep = 0.004F;
 constexpr float kCreepStep = 0.0002F;
+constexpr float kSecondManagerStarts = 0.7F;
 constexpr float kOnlyTheAdIsLeft = 0.9F;
 
 constexpr Color kPopupShield = kBlack.WithAlpha(0.9F);
@@ -59,7 +62,11 @@ Task<> MainController::CoStartUp() {
   co_await fetch;
 
   GraphicQualityController::Initialize();
-  CoStartWithAdsManager();
+  if (*RemoteConfigKey::IS_USING_VOREL_ADSMANAGER) {
+    StartWithVorelAdsManager();
+  } else {
+    CoStartWithAdsManager();
+  }
 }
 
 void MainController::BeginSession() {
@@ -94,6 +101,7 @@ void MainController::OnFirebaseRemoteConfigReady(const Ref<MainController>& spla
   const bool useSecondManager = FirebaseRemoteConfigHelper::GetBool(RemoteConfigKey::use_vorel_ads_manager, false);
   *RemoteConfigKey::IS_USING_VOREL_ADSMANAGER = useSecondManager;
   Log::Info("RESULT RMCF Vorel_AdsManager_{}", FlagText(useSecondManager));
+  if (useSecondManager) InitAdsBooster();
 }
 
 void MainController::ShowFirstScene() {
@@ -114,6 +122,20 @@ Task<> MainController::CoLoadingBarIncrement() {
     SetDisplayLoadingValue(displayLoadingValue + (displayLoadingValue < loadingValue ? kFastStep : kCreepStep));
     co_await NextFrame();
   }
+}
+
+// The second ad manager's path: it asks for consent and shows the launch advertisement itself.
+
+void MainController::StartWithVorelAdsManager() {
+  Log::Warning("INITIALIZE WITH VOREL_ADS_MANAGER");
+  loadingValue = kSecondManagerStarts;
+  const auto onStarted = [this](bool /*initialized*/) {
+    loadingValue = 1;
+    ShowFirstScene();
+  };
+  VorelAdsManager& ads = VorelAdsManager::Instance();
+  ads.SetRemoveAd(AdsRemovedFlag::CheckNoAds());
+  ads.Initialize({this, onStarted});
 }
 
 // The in-house ad manager's path.

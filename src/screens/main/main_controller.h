@@ -43,6 +43,8 @@ class MainController : public Controller {
   static void OnFirebaseRemoteConfigReady(const Ref<MainController>& splash, bool success);
 
   // The in-house ad manager's path.
+  void StartWithVorelAdsManager();
+
   Task<> CoStartWithAdsManager();
   void InitAdsManager();
   void LoadAd();

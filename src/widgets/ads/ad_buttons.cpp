@@ -2,7 +2,10 @@
 
 #include "ads/consent/button_show_consent_form.h"
 #include "ads/consent/ump_debugger.h"
+#include "ads/formats/manager/vorel_ads_consent_button.h"
+#include "ads/formats/manager/vorel_ads_manager.h"
 #include "ads/mediation/debug_max_button.h"
+#include "services/remote_config/remote_config_key.h"
 #include "widgets/ads/reward_ad_coin.h"
 #include "widgets/kit/indicators.h"
 #include "widgets/kit/pictures.h"
@@ -24,10 +27,16 @@ ui::KitButton& ButtonWith(ui::Node parent, const ui::ButtonOptions& options, voi
 }  // namespace
 
 ui::KitButton& AddPrivacyOptionsButton(ui::Node parent) {
-  auto& button =
-      ui::Button(parent, {.name = "LoadAndShow", .label = "Privacy options", .shape = ui::ButtonShape::Link});
-  button.Object().Add<ButtonShowConsentForm>();
-  button.Object().Add<UmpErrorButtonEventHandler>();
+  // Not by the switch alone: when that arrives late, it is the in-house manager that has asked for consent.
+  const bool secondManager = *RemoteConfigKey::IS_USING_VOREL_ADSMANAGER && VorelAdsManager::Instance().IsItitialized();
+  const char* const name = secondManager ? "ShowConsentForm" : "LoadAndShow";
+  auto& button = ui::Button(parent, {.name = name, .label = "Privacy options", .shape = ui::ButtonShape::Link});
+  if (secondManager) {
+    button.Object().Add<VorelAdsConsentButton>();
+  } else {
+    button.Object().Add<ButtonShowConsentForm>();
+    button.Object().Add<UmpErrorButtonEventHandler>();
+  }
   return button;
 }
 

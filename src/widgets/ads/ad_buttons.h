@@ -5,7 +5,7 @@
 
 namespace shelfwise {
 
-/// Opens the consent form again. It removes itself for a player who need not be asked.
+/// Opens the running ad manager's consent form again. It removes itself for a player who need not be asked.
 ui::KitButton& AddPrivacyOptionsButton(ui::Node parent);
 /// Coins for a rewarded advertisement.
 ui::KitButton& AddRewardAdCoinButton(ui::Node parent, ui::Spot at = {});
