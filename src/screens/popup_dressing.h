@@ -9,8 +9,6 @@ namespace shelfwise {
 void AddPurse(ui::Card& card);
 /// The player's lives with their countdown, in the top right corner.
 void AddLives(ui::Card& card);
-/// Fades the stage further than a plain popup does, for the popups that end an attempt.
-void AddDeepShade(Controller& screen, ui::Card& card);
 /// Sends a band of light across the main action now and then.
 ui::KitButton& Shine(ui::KitButton& button);
 

@@ -99,6 +99,8 @@ TEST_F(BuyPowerupTest, TooFewCoinsOpenTheShopAndAnAdvertisementEarnsOne) {
   Reach("ShopPopup");
   driver->Press(Key::Escape);
   Reach("PopupBuyPowerup");
+  Tap("OnWatchAdsButton");
+  SkipAd();
   EXPECT_EQ(Clock::TimeScale(), 0);
 
   Tap("OnWatchAdsButton");

@@ -88,6 +88,34 @@ TEST_F(WinningTest, AnAdvertisementPaysTheMultiplierOnTheButton) {
   EXPECT_EQ(Coins(), kPurse + 5 * kTwoSetsCoins);
 }
 
+TEST_F(WinningTest, ABonusThatArrivesAfterASkipPaysOnlyTheDifference) {
+  Win();
+  AwaitNeedleOn("Claim x3");
+  Tap("MoreReward");
+  Wait(5);
+  Tap("CloseAd");
+  ASSERT_EQ(Coins(), kPurse);
+  Screen().OnSkipRewardButton();
+  ReachStage(4);
+  EXPECT_EQ(Coins(), kPurse + 3 * kTwoSetsCoins);
+}
+
+TEST_F(WinningTest, AnAdvertisementThatFailsOrNeverShowsLeavesTheCoinsToBeTaken) {
+  for (const char* outcome : {"fail", "silent"}) {
+    Win();
+    driver->SetService("adShow", outcome);
+    Tap("MoreReward");
+    Wait(20);
+    if (Ui().TopScreen() == "Popup") Tap("OnOkButton");
+    Tap("OnSkipRewardButton");
+    ReachStage(4);
+    EXPECT_EQ(Coins(), kPurse + kTwoSetsCoins) << outcome;
+    Quit();
+    std::filesystem::remove_all(data.Path() / "cloud");  // Or the backup would undo the next round's set-up.
+  }
+  log.errors.clear();
+}
+
 TEST_F(WinningTest, TheNeedleReadsTheLastAngleStrictlyBelowItAndTheBonusIsRoundedDown) {
   Win();
   SpinLucky& spin = *Screen().spin;

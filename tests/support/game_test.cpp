@@ -7,6 +7,7 @@
 namespace shelfwise {
 
 constexpr double kButtonPatience = 6;
+constexpr float kSettledPixelsPerFrame = 3;
 /// Looking at the interface costs more than a frame does.
 constexpr int kFramesBetweenLooks = 3;
 
@@ -68,7 +69,15 @@ void GameTest::AwaitScreen(const std::string& name, double seconds) {
 }
 
 void GameTest::Tap(std::string_view button) {
-  (void)RunUntil([&] { return Ui().FindButton(button) != nullptr; }, kButtonPatience);
+  // One that is still sliding in would be gone from under the finger by the time it lifts.
+  std::optional<Vec2> lastSeen;
+  const auto hasSettled = [&] {
+    const UiView ui = Ui();
+    const UiView::Button* found = ui.FindButton(button);
+    const auto before = std::exchange(lastSeen, found ? std::optional(found->center) : std::nullopt);
+    return found && before && glm::distance(*before, found->center) < kSettledPixelsPerFrame;
+  };
+  (void)RunUntil(hasSettled, kButtonPatience);
   driver->Tap(button);
 }
 

@@ -92,13 +92,13 @@ void AddComboBar(RectTransform& line, ComboCounter& combo) {
 }
 
 void AddNoMoveNotice(RectTransform& line, GameSortManager& board) {
-  auto& notice = ui::Box(line, {.name = "NoMoveNotice", .size = {1000, 150}, .at = {ui::kCenter, {0, -10}}});
+  auto& notice = ui::Box(line, {.name = "NoMoveNotice", .size = {ui::kFill, 150}, .at = {ui::kCenter, {0, -10}}});
   ui::Button(notice,
              {.name = "OnConfirmOutOfMove",
               .label = "No moves left!",
               .icon = "Icons/no_moves",
               .tone = Tone::Red,
-              .size = {1000, 150}},
+              .size = {ui::kFill, 150}},
              board, &GameSortManager::OnConfirmOutOfMove);
   AddPopIn(notice, PopIn::WhenAsked);
   notice.Object().SetActive(false);

@@ -36,7 +36,6 @@ void BuildPopupBuyPowerup(Scene& scene) {
   auto& screen = scene.Root().Add<PopupBuyPowerupController>();
   screen._itemClaimFly = Template("PowerupClaimFly", BuildPowerupItemClaimFly);
   auto& card = ui::PopupCard(screen, {.title = "Powerup", .tone = Tone::Violet, .close = "Close", .spacing = 28});
-  AddDeepShade(screen, card);
   AddPurse(card);
 
   screen.nameText = card.title;

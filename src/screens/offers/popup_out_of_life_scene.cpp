@@ -13,7 +13,6 @@ void BuildPopupOutOfLife(Scene& scene) {
   auto& screen = scene.Root().Add<PopupOutOfLifeController>();
   screen._lifeTicketShopData = AssetLoadWrapper::LoadShopItemData(ItemsId::LifeTicket);
   auto& card = ui::PopupCard(screen, {.title = "More lives", .tone = Tone::Red, .close = "Close"});
-  AddDeepShade(screen, card);
   AddPurse(card);
 
   ui::Badge(ui::Showcase(card, "Icons/heart"),

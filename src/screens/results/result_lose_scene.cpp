@@ -8,7 +8,6 @@ namespace shelfwise {
 void BuildResultLose(Scene& scene) {
   auto& screen = scene.Root().Add<ResultLoseController>();
   auto& card = ui::PopupCard(screen, {.title = "So close!", .tone = Tone::Red, .spacing = 30});
-  AddDeepShade(screen, card);
   AddPurse(card);
   AddLives(card);
 

@@ -113,7 +113,6 @@ void BuildResultWin(Scene& scene) {
   auto& screen = scene.Root().Add<ResultWinController>();
   screen._unlockDailyQuestTutData = AssetLoadWrapper::LoadResources<ScriptableTutorialData>(kDailyQuestTutorial);
   auto& card = ui::PopupCard(screen, {.title = "Well done!", .spacing = 26, .rays = true});
-  AddDeepShade(screen, card);
   AddPurse(card);
   ui::Button(*card.safeArea,
              {.name = "OnHomeButton", .icon = "Icons/home", .tone = Tone::Blue, .at = {ui::kTopRight, {-36, -30}}},

@@ -12,7 +12,6 @@ namespace {
 
 ui::Card& AddPromptCard(RevivePromptBase& screen, std::string title) {
   auto& card = ui::PopupCard(screen, {.title = std::move(title), .tone = Tone::Red, .spacing = 30});
-  AddDeepShade(screen, card);
   AddPurse(card);
   AddLives(card);
   return card;
