@@ -4,6 +4,7 @@
 #include "ads/facade/ad_services.h"
 #include "ads/mediation/ads_manager.h"
 #include "ads/mediation/ads_removed_flag.h"
+#include "ads/mediation/show_ad_on_app_resume.h"
 #include "engine/scene.h"
 
 namespace shelfwise {
@@ -13,6 +14,7 @@ inline void StartInHouseAds() {
   AddAdObjects(Scenes::Persistent().Root());
   AdsRemovedFlag::SetupNoAds();
   AdsManager::Instance().Initialize();
+  ShowAdOnAppResume::overrideShowAdOnResume() = false;  // Only the start-up loads the first one.
 }
 
 }  // namespace shelfwise

@@ -6,9 +6,16 @@
 #include "widgets/kit/kit.h"
 
 namespace shelfwise {
+namespace {
+
+/// Above the gameplay screen's own dialogs and tutorials, and below stacked popups.
+constexpr int kSortOrder = 9;
+
+}  // namespace
 
 void AddAdBreak(ui::Node parent) {
   auto& adBreak = ui::Box(parent, {.name = "AdBreak"}).Object().Add<AdBreakMidGame>();
+  adBreak.Object().Add<Canvas>().SetSortOrder(kSortOrder);
   auto& notice = ui::Panel(adBreak, {.name = "Notice", .surface = ui::Surface::Frame, .size = {900, 300}});
   ui::Picture(notice, "Icons/coffee_break", {.size = Vec2(190), .at = {ui::kLeft, {64, 8}}});
   adBreak._textFormat = "Ad break in {0}";

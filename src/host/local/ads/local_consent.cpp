@@ -25,7 +25,7 @@ void BuildForm(SceneObject& root, const Callback<>& onChosen) {
   SceneObject& card = plain::AddCard(root, "Your privacy choices");
   plain::AddParagraph(card,
                       "May advertisements be chosen for you from data on this device? You can change your mind in the "
-                      "settings.\n\nThis is a test form: nothing leaves this device.\n");
+                      "settings.\n\nThis test form sends nothing anywhere.");
   plain::AddMainButton(card, "AcceptConsent", "Consent").onClick.Subscribe(&root, choose(true));
   plain::AddButton(card, "DeclineConsent", "Do not consent").onClick.Subscribe(&root, choose(false));
 }
