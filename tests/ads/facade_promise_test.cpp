@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-enum class AdPath { InHouse, Second };
+enum class AdPath { InHouse, Second, Boosted };
 enum class Twist { None, Offline, AdsRemoved, PlacementsHidden };
 
 struct Circumstances {
@@ -44,8 +44,13 @@ constexpr AdPlacement::Type kInterstitial = AdPlacement::Gameplay_Home_Interstit
 class FacadePromiseTest : public AdsTest, public testing::WithParamInterface<std::tuple<AdPath, Circumstances>> {
  protected:
   void SetUp() override {
-    remoteConfig["use_vorel_ads_manager"] = std::get<AdPath>(GetParam()) == AdPath::Second;
+    const AdPath path = std::get<AdPath>(GetParam());
+    remoteConfig["use_vorel_ads_manager"] = path != AdPath::InHouse;
+    if (path != AdPath::Boosted) remoteConfig["ads_booster_config"] = {{"active", false}};
     services = Json::parse(given.services);
+    // The booster's network fares as the mediation SDK does.
+    services["boosterLoad"] = services.value("adLoad", Json::object());
+    services["boosterShow"] = services.value("adShow", Json::object());
     if (given.twist == Twist::AdsRemoved) Store(AdsRemovedFlag::kPreferenceKey, 1);
     if (given.twist == Twist::PlacementsHidden) HidePlacements({AdPlacement::Banner_Common, kRewarded, kInterstitial});
     LaunchToSplash();
@@ -113,9 +118,17 @@ std::string NameOf(const testing::TestParamInfo<FacadePromiseTest::ParamType>& i
   return std::get<Circumstances>(info.param).name;
 }
 
-auto On(AdPath path) { return testing::Combine(testing::Values(path), testing::ValuesIn(kCircumstances)); }
+auto On(AdPath path) {
+  std::vector<Circumstances> all(std::begin(kCircumstances), std::end(kCircumstances));
+  if (path == AdPath::Boosted) {  // The booster takes no notice of placements.
+    std::erase_if(all, [](const Circumstances& each) { return each.twist == Twist::PlacementsHidden; });
+  }
+  return testing::Combine(testing::Values(path), testing::ValuesIn(all));
+}
 
 INSTANTIATE_TEST_SUITE_P(InHouse, FacadePromiseTest, On(AdPath::InHouse), NameOf);
+INSTANTIATE_TEST_SUITE_P(Second, FacadePromiseTest, On(AdPath::Second), NameOf);
+INSTANTIATE_TEST_SUITE_P(Boosted, FacadePromiseTest, On(AdPath::Boosted), NameOf);
 
 }  // namespace
 }  // namespace shelfwise

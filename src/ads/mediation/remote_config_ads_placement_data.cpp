@@ -1,5 +1,8 @@
 #include "ads/mediation/remote_config_ads_placement_data.h"
 
+#include <fmt/format.h>
+
+#include "ads/flag_text.h"
 #include "toolkit/records/record_reader.h"
 
 namespace shelfwise {
@@ -13,6 +16,14 @@ std::vector<RemoteConfigAdsPlacementData> ReadLastMember(JsonValue json) {
 }
 
 }  // namespace
+
+std::string RemoteConfigAdsPlacementData::ToString() const {
+  std::vector<int> numbers;
+  if (priority) {
+    for (const CustomMediation::AD_NETWORK network : *priority) numbers.push_back(static_cast<int>(network));
+  }
+  return fmt::format("{}: show:{}, priority:{}", placementID, FlagText(show), fmt::join(numbers, ","));
+}
 
 PlacementConfig ParsePlacementConfig(std::string_view text) {
   PlacementConfig config;

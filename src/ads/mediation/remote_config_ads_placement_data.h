@@ -20,6 +20,7 @@ struct RemoteConfigAdsPlacementData {
   float timeBetweenShow = 0;
 
   const std::vector<CustomMediation::AD_NETWORK>& GetAdNetworkPriority() const { return priority.value(); }
+  std::string ToString() const;
 
   static void Fields(auto& self, auto&& field) {
     field("placementID", self.placementID);
