@@ -4,6 +4,7 @@
 #include "board/board_templates.h"
 #include "engine/scene.h"
 #include "engine/template.h"
+#include "screens/debug/tester_screens.h"
 #include "screens/gameplay/stage_screens.h"
 #include "screens/home/home_scene.h"
 #include "screens/main/main_scene.h"
@@ -37,6 +38,8 @@ void RegisterScenes() {
   RegisterCommonPopups();
   RegisterStageScreens();
   Scenes::Register("ShopPopup", BuildShopPopup);
+
+  RegisterTesterScreens();
 }
 
 void RegisterTemplates() {

@@ -49,6 +49,7 @@ void Screen::SetQualityPreset(int preset, bool applyCostlyChanges) {
 }
 
 int Screen::Multisampling() { return state->samples; }
+void Screen::SetMultisampling(int samples) { state->samples = samples; }
 int Screen::TargetFrameRate() { return state->targetFrameRate; }
 void Screen::SetTargetFrameRate(int framesPerSecond) { state->targetFrameRate = framesPerSecond; }
 

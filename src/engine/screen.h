@@ -30,6 +30,8 @@ class Screen {
   static void SetQualityPreset(int preset, bool applyCostlyChanges = true);
   /// Samples for each pixel; 0 for no multisampling.
   static int Multisampling();
+  /// Holds until a preset is next applied in full.
+  static void SetMultisampling(int samples);
 
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);

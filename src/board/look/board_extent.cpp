@@ -29,14 +29,19 @@ struct Footprints {
 };
 
 Footprints FootprintsOf(const StageSetup& setup) {
+  // In the stage viewer belts stand still and have no housings, so each of their shelves must show.
+  const auto& belts = setup._conveyorShelfSetup->CreatedConveyors();
+  const bool beltsRun = belts.empty() || !belts.front()->_isEditMode;
+
   Footprints footprints;
   for (const Ref<Shelf>& shelf : setup.CreatedShelves()) {
-    if (!shelf || shelf->Data().HasConveyor()) continue;
+    if (!shelf || (shelf->Data().HasConveyor() && beltsRun)) continue;
     const Vec2 center = Vec2(shelf->Object().Position()) + Vec2(0, kCellCenterY);
     const float width = shelf->Type() == ShelfData::ShelfType::Single ? kDispenserWidth : kCellWidth;
     footprints.rows.push_back(Rect::Around(center, {width, kCellHeight}));
   }
-  for (const Ref<ConveyorShelf>& belt : setup._conveyorShelfSetup->CreatedConveyors()) {
+  if (!beltsRun) return footprints;
+  for (const Ref<ConveyorShelf>& belt : belts) {
     const bool vertical = belt->Data.IsVerticalScroll();
     const Vec2 ends = vertical ? Vec2(0, kHousingShown.y) : Vec2(kHousingShown.x, 0);
     const Rect window = BeltWindow(*belt);

@@ -25,6 +25,7 @@ class GameClock : public Component {
   bool HasTimeLimit() const { return _mustWinBeforeTime > 0; }
   /// The play time, which advances in half seconds.
   float TimerStageSec() const { return _timerStageSec; }
+  void SetTimerStageSec(float seconds) { _timerStageSec = seconds; }
   /// The deadline, in play time.
   float MustWinBeforeTime() const { return _mustWinBeforeTime; }
   void SetMustWinBeforeTime(float seconds);

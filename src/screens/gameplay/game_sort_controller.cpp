@@ -13,6 +13,7 @@
 #include "screens/popups/popup_quit_confirm_controller.h"
 #include "screens/settings/settings_controller.h"
 #include "screens/stage_tracking.h"
+#include "screens/viewer/game_edit_controller.h"
 #include "services/analytics/tracking_name.h"
 #include "services/quality/graphic_quality_controller.h"
 #include "toolkit/audio/audio_manager.h"
@@ -21,8 +22,6 @@
 
 namespace shelfwise {
 namespace {
-
-constexpr char kStageViewerScene[] = "GameEdit";
 
 void ShowUnplayableStageMessage() {
   const Callback<> goHome{kNoOwner, [] { LeaveStageForHome(nullptr, std::nullopt); }};
@@ -91,7 +90,7 @@ void GameSortController::OnSettingButton() {
                                         .SessionData = gameManager->SessionData()});
 }
 
-void GameSortController::DebugEditStage() { Manager::Load(kStageViewerScene, _context); }
+void GameSortController::DebugEditStage() { Manager::Load(GameEditController::GAMEEDIT_SCENE_NAME, _context); }
 
 void GameSortController::Retry() {
   // A replay spends one life and must leave another to play on.

@@ -4,6 +4,7 @@
 #include "board/powerups/powerup_builder.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene.h"
+#include "screens/debug/debug_menu_scene.h"
 #include "screens/gameplay/ad_break_notice.h"
 #include "screens/gameplay/game_sort_controller.h"
 #include "screens/gameplay/hud.h"
@@ -33,6 +34,7 @@ void BuildGameSort(Scene& scene) {
 
   root.AddChild("InternetChecker").Add<InternetChecker>();
   root.AddChild("Quality").Add<DynamicQualityController>();
+  AddDebugMenu(root);
 }
 
 }  // namespace shelfwise

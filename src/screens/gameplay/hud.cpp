@@ -91,6 +91,15 @@ void AddComboBar(RectTransform& line, ComboCounter& combo) {
   });
 }
 
+void AddViewerButton(RectTransform& line, GameSortController& screen) {
+  constexpr ui::Spot kBesideHiddenButton{ui::kRight, {-140, 0}};
+  auto& view = ui::Button(
+      line,
+      {.name = "DebugEditStage", .label = "View", .tone = Tone::Grey, .size = {150, 80}, .at = kBesideHiddenButton},
+      screen, &GameSortController::DebugEditStage);
+  view.Object().Add<DebugSwitchActive>().mode = DebugSwitchActive::Modes::ShowInDebugBuild;
+}
+
 void AddNoMoveNotice(RectTransform& line, GameSortManager& board) {
   auto& notice = ui::Box(line, {.name = "NoMoveNotice", .size = {ui::kFill, 150}, .at = {ui::kCenter, {0, -10}}});
   ui::Button(notice,
@@ -131,10 +140,7 @@ void AddHud(ui::Node safeArea, GameSortController& screen) {
   auto& second = AddLine(hud, "SecondLine", kSecondLine);
   AddLevel(second, board);
   AddComboBar(second, board.scoreManager->ComboCounter());
-  auto& edit = ui::Button(
-      second, {.name = "DebugEditStage", .label = "View", .tone = Tone::Grey, .size = {132, 100}, .at = {ui::kRight}},
-      screen, &GameSortController::DebugEditStage);
-  edit.Object().Add<DebugSwitchActive>().listenToDebugModeChange = true;
+  AddViewerButton(second, screen);
   AddNoMoveNotice(second, board);
 }
 

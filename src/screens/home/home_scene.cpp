@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/interface/shine_sweep.h"
 #include "engine/scene.h"
+#include "screens/debug/debug_menu_scene.h"
 #include "screens/home/daily_reward_badge.h"
 #include "screens/home/get_more_coin_popup_controller.h"
 #include "screens/home/home_controller.h"
@@ -168,6 +169,7 @@ void BuildHome(Scene& scene) {
   AddHomeTabBar(
       screen, SlidingLayer(screen, safeArea, "Tabs", {0, -420}),
       {.shop = {shop.backdrop, shop.content}, .home = {storefront, home}, .skins = {skins.backdrop, skins.content}});
+  AddDebugMenu(scene.Root());
 }
 
 void BuildGetMoreCoinPopup(Scene& scene) {

@@ -14,8 +14,6 @@
 namespace shelfwise {
 namespace {
 
-constexpr Vec2 kDebugButtonSize{620, 130};
-
 /// A button that calls `action` of a new component beside it.
 template <class Behaviour>
 ui::KitButton& ButtonWith(ui::Node parent, const ui::ButtonOptions& options, void (Behaviour::*action)()) {
@@ -48,15 +46,13 @@ ui::KitButton& AddRewardAdCoinButton(ui::Node parent, ui::Spot at) {
   return button;
 }
 
-ui::KitButton& AddMediationDebuggerButton(ui::Node parent) {
-  return ButtonWith(
-      parent, {.name = "ShowMediationDebugger", .label = "Ad debugger", .tone = Tone::Blue, .size = kDebugButtonSize},
-      &DebugMAXButton::ShowMediationDebugger);
+ui::KitButton& AddMediationDebuggerButton(ui::Node parent, Vec2 size) {
+  return ButtonWith(parent, {.name = "ShowMediationDebugger", .label = "Ad debugger", .tone = Tone::Blue, .size = size},
+                    &DebugMAXButton::ShowMediationDebugger);
 }
 
-ui::KitButton& AddConsentDebugButton(ui::Node parent) {
-  return ButtonWith(parent,
-                    {.name = "ShowDebugMenu", .label = "Consent devices", .tone = Tone::Blue, .size = kDebugButtonSize},
+ui::KitButton& AddConsentDebugButton(ui::Node parent, Vec2 size) {
+  return ButtonWith(parent, {.name = "ShowDebugMenu", .label = "Consent devices", .tone = Tone::Blue, .size = size},
                     &ButtonShowDebugMenu::ShowDebugMenu);
 }
 

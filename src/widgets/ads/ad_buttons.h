@@ -11,7 +11,7 @@ ui::KitButton& AddPrivacyOptionsButton(ui::Node parent);
 ui::KitButton& AddRewardAdCoinButton(ui::Node parent, ui::Spot at = {});
 
 // For the debug menu.
-ui::KitButton& AddMediationDebuggerButton(ui::Node parent);
-ui::KitButton& AddConsentDebugButton(ui::Node parent);
+ui::KitButton& AddMediationDebuggerButton(ui::Node parent, Vec2 size = {});
+ui::KitButton& AddConsentDebugButton(ui::Node parent, Vec2 size = {});
 
 }  // namespace shelfwise
