@@ -79,7 +79,8 @@ void JourneyTest::Reach(const std::string& screen) {
   const auto isReady = [&] {
     const UiView ui = Ui();
     CloseUnaskedAd(ui);
-    return ui.ad.empty() && ui.TopScreen() == screen && !ui.buttons.empty();
+    const std::size_t hiddenButtons = ui.FindButton("OnClick") ? 1 : 0;  // The debug menu's is there before any other.
+    return ui.ad.empty() && ui.TopScreen() == screen && ui.buttons.size() > hiddenButtons;
   };
   Require(isReady, screen);
 }

@@ -20,10 +20,10 @@
 namespace shelfwise {
 namespace {
 
-/// The hidden button lies under every popup, so that it never takes a tap meant for one.
-constexpr int kOpenerSortOrder = 9;
+/// The hidden button lies under every screen, so that it never takes a tap meant for a control.
+constexpr int kOpenerSortOrder = -1;
 constexpr int kMenuSortOrder = 850;
-/// Under the settings button, where no main screen has a control.
+/// Just below the settings or pause button.
 constexpr ui::Spot kOpenerSpot{ui::kTopRight, {-24, -180}};
 
 constexpr float kCardWidth = 1000;
@@ -56,8 +56,9 @@ class MenuLayout {
   }
 
   void AddEndings() {
-    BeginSection("End the stage", Tone::Red);
-    CloseAfter(Entry("Win", "Win", &DebugMenu::Win)).SetTone(Tone::Green);
+    BeginSection("End the stage", Tone::Green);
+    CloseAfter(Entry("Win", "Win", &DebugMenu::Win));
+    BeginGrid(Tone::Red);
     CloseAfter(Entry("Lose", "Dead end", &DebugMenu::Lose));
     CloseAfter(Entry("LoseOutOfMove", "Out of moves", &DebugMenu::LoseOutOfMove));
     CloseAfter(Entry("LoseOutOfTime", "Out of time", &DebugMenu::LoseOutOfTime));
@@ -136,17 +137,16 @@ class MenuLayout {
 SceneObject& AddMenu(DebugMenuAnywhere& opener) {
   Canvas& canvas = ui::ScreenCanvas(opener, kMenuSortOrder);
   ui::Dimmer(canvas);
-  auto& card = ui::PlainCard(ui::SafeArea(canvas), {.title = "Debug menu",
-                                                    .close = "Close",
-                                                    .onClose = {&opener, &DebugMenuAnywhere::Close},
-                                                    .width = kCardWidth,
-                                                    .spacing = kGap});
+  auto& card = ui::PlainCard(ui::SafeArea(canvas), {.title = "Debug menu", .width = kCardWidth, .spacing = kGap});
   MenuLayout layout(card, opener);
   layout.AddGifts();
   layout.AddEndings();
   layout.AddLives();
   layout.AddDeviceAndServices();
   layout.AddSwitches();
+  // Not in the corner, where one tap too many on the hidden button would land on it.
+  ui::Button(card, {.name = "Close", .label = "Close", .tone = Tone::Grey, .size = kEntrySize}, opener,
+             &DebugMenuAnywhere::Close);
   canvas.Object().SetActive(false);
   return canvas.Object();
 }
@@ -168,10 +168,9 @@ void AddFrameRate(ui::Node safeArea) {
 void AddDebugMenu(SceneObject& root) {
   if (!Player::IsDevelopmentBuild()) return;
   auto& opener = root.AddChild("DebugMenuAnywhere").Add<DebugMenuAnywhere>();
-  auto& safeArea = ui::SafeArea(ui::ScreenCanvas(opener, kOpenerSortOrder));
-  opener.m_Button = AddHiddenButton(safeArea);
+  opener.m_Button = AddHiddenButton(ui::SafeArea(ui::ScreenCanvas(opener, kOpenerSortOrder)));
   opener.debugMenu = AddMenu(opener);
-  AddFrameRate(safeArea);
+  AddFrameRate(ui::SafeArea(ui::ScreenCanvas(opener, kMenuSortOrder + 1)));
 }
 
 }  // namespace shelfwise

@@ -8,7 +8,7 @@ namespace shelfwise {
 namespace {
 
 /// Above any popup, and below the loading overlay.
-constexpr int kSortOrder = 800;
+constexpr int kSortOrder = 860;  // Above the debug menu, which opens it.
 
 void BuildPanel(SceneObject& root) {
   auto& panel = root.Add<UMPDebugger>();
