@@ -74,6 +74,7 @@ TEST_F(TutorialJourney, ABoardThatCannotTeachTheMoveIsNotBlocked) {
 TEST_F(TutorialJourney, TheQuestTutorialShowsOnADayWithNoLoginRewardToo) {
   StorePlayer({.stage = 11});
   LaunchToHome();
+  Wait(2);
   Tap("OnDisplayClicked");
   Tap("OnPlayButton");
   ReachStage(11);

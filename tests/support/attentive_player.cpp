@@ -5,6 +5,7 @@
 #include "board/hints/hint_hand.h"
 #include "engine/scene.h"
 #include "screens/tutorial/objects/control_marker.h"
+#include "tutorials/steps/tutorial_manager.h"
 
 namespace shelfwise {
 namespace {
@@ -67,7 +68,7 @@ bool AttentivePlayer::Act() {
     driver.Tap(name);
     return true;
   }
-  if (ui.TopScreen() == "GameSort") return ui.ad.empty() && PlayBoard();
+  if (ui.TopScreen() == "GameSort") return ui.FindButton("OnSettingButton") && PlayBoard();
   if (ui.screens.size() > 1 && ui.TopScreen() != "ResultWin") driver.Press(Key::Escape);
   return false;
 }
@@ -107,7 +108,7 @@ bool AttentivePlayer::PlayBoard() {
   if (board.lost) throw std::runtime_error(fmt::format("Lost stage {}", board.stage));
   if (!board.started || !board.idle || board.won) return false;
   if (board.moves == 0 && onOpening) onOpening(board);
-  if (FollowHand()) return true;
+  if (TutorialManager::IsShowing()) return FollowHand();
 
   const stages::Stage stage = ToStage(board);
   const auto solution = stages::Solve(stage);
