@@ -42,7 +42,6 @@ TEST_F(AttemptTest, EarlyStagesStartByThemselvesAndLaterOnesThroughTheBoosterPop
   EXPECT_TRUE(Stage().HasStarted());
 
   Open({"a a _", "a _ _"}, {.stage = 6, .seconds = 60});
-  Stage().startupPowerupPopup = {kNoOwner, [](Callback<> onShown) { onShown(); }};
   Wait(3);
   EXPECT_TRUE(Stage().FinishedGameStartAnim());
   EXPECT_FALSE(Stage().HasStarted());

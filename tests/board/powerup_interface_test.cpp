@@ -1,10 +1,10 @@
 // The bar's buttons, the booster popup and the unlock dialogs.
 #include "board/powerups/interface/powerup_unlocker.h"
 #include "board/powerups/interface/powerup_use_button.h"
+#include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "tests/board/powerup_test.h"
-#include "tutorials/steps/tutorial_manager.h"
 
 namespace shelfwise {
 namespace {
@@ -57,6 +57,7 @@ TEST_F(PowerupInterfaceTest, TheBoosterPopupUsesWhatIsChosenOnceAndThenStartsThe
   driver->Tap(play);
   Wait(1.5);
   EXPECT_FALSE(Stage().HasStarted());
+  EXPECT_FALSE(Board().idle);
   Wait(1);
   EXPECT_TRUE(Stage().HasStarted());
   EXPECT_EQ(Owned("magnet"), 2);
@@ -85,7 +86,7 @@ TEST_F(PowerupInterfaceTest, StageFourPresentsTheShuffleAndThenTheCloneAndOnlyOn
   Tap("OnOkButton");
   Wait(1);
   EXPECT_EQ(completions, 1);
-  EXPECT_TRUE(TutorialManager::HasSeenTutorial("clone_swapUnlock"));
+  EXPECT_THAT(Preferences::GetString("TUTORIAL_PROGRESS"), testing::HasSubstr("clone_swapUnlock"));
 
   EXPECT_FALSE(CheckUnlock(4));
   EXPECT_FALSE(ButtonOf("clone_swap").IsLocked());

@@ -1,9 +1,13 @@
 // What each powerup does to the board, and when it is given back.
 #include "board/board_geometry.h"
 #include "board/items/matchable_item_base.h"
+#include "board/powerups/match_wand.h"
+#include "board/powerups/powerup_magnet.h"
 #include "board/score/score_manager.h"
 #include "board/setup/stage_setup.h"
 #include "board/shelves/shelf.h"
+#include "board/shelves/shelf_single.h"
+#include "engine/interface/text.h"
 #include "engine/random.h"
 #include "engine/scene_object.h"
 #include "screens/gameplay/game_sort_controller.h"
@@ -30,6 +34,21 @@ TEST_F(PowerupTest, TheWandTakesTheFirstKindWithThreeInViewEvenFromBehind) {
   EXPECT_EQ(Attempt().PowerupsUseCount["match_wand"], 1);
   EXPECT_EQ(Stage().ScoreManager().ComboCount(), 1);
   EXPECT_EQ(Owned("match_wand"), 1);
+}
+
+TEST_F(PowerupTest, TheWandWinsWithTheLastAllowedMove) {
+  Deal({"a a _", "a _ _"}, {.moves = 1});
+  Use("match_wand");
+  EXPECT_TRUE(Stage().HasWon());
+}
+
+TEST_F(PowerupTest, TheWandsTapModeTakesTheChosenKindIfThreeAreInView) {
+  Deal({"a a b", "a b b", "c c _ | _ _ _ | c _ _"});
+  auto& wand = *PowerupManager::Instance()->Object().GetInChildren<MatchWand>();
+  wand.OnClick(ItemAt({2, 0}));
+  wand.OnClick(ItemAt({0, 2}));
+  Settle();
+  EXPECT_EQ(Shelves(), Rows({"a a _", "a _ _", "c c _ | _ _ _ | c _ _"}));
 }
 
 TEST_F(PowerupTest, APowerupWithNoTargetSaysSoAndIsGivenBack) {
@@ -81,6 +100,23 @@ TEST_F(PowerupTest, TheMagnetTakesTheFourSetsMostInFrontAndCountsEachAsAComboSte
   EXPECT_EQ(Attempt().Score, 12);
   EXPECT_EQ(Attempt().HighestCombo, 4);
   EXPECT_EQ(Attempt().MoveCount, 1);
+}
+
+TEST_F(PowerupTest, ADispenserCountsWhatTheMagnetTookFromBehindItsFrontGood) {
+  Deal({"single: b | a | b | b", "a a _"});
+  EXPECT_EQ(PowerupMagnet::GetAffectedItems().size(), 3U);
+  PowerupManager::Instance()->UsePowerup("magnet");
+  Settle();
+  EXPECT_EQ(ShelfAt(0).Object().Get<ShelfSingle>()->_itemAmountText->GetText(), "3");
+}
+
+TEST_F(PowerupTest, NoRewardIsOfferedForALockThatAShuffleIsAboutToReplace) {
+  Deal({"lock1: a _ _", "k a a", "_ _ _"});
+  Own("shuffle", 1);
+  Tap("shuffle");
+  Tap("OnRewardUnlockShelfButton");
+  Settle();
+  EXPECT_THAT(Ui().ad, IsEmpty());
 }
 
 TEST_F(PowerupTest, GoodsInTheMagnetsPullScoreOnceWhateverReachesForThem) {

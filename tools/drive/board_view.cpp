@@ -5,6 +5,7 @@
 
 #include "board/controller/game_sort_manager.h"
 #include "board/items/matchable_item_base.h"
+#include "board/powerups/powerup_manager.h"
 #include "board/score/game_clock.h"
 #include "board/score/move_counter.h"
 #include "board/setup/stage_setup.h"
@@ -45,7 +46,7 @@ BoardView::Shelf LookAt(const Shelf& shelf) {
   return view;
 }
 
-/// A magnet holds no busy token, so its goods are the only sign of it. A used key is done with once it is in its lock.
+/// A magnet's goods score only after it has ended. A used key is done with once it is in its lock.
 bool AnyGoodIsFlying(const StageSetup& setup) {
   for (const auto& group : setup.ItemsGroupedById()) {
     if (GameConst::IsKeyItem(group.id)) continue;
@@ -62,6 +63,8 @@ bool BoardView::IsLoaded() { return GameSortManager::Instance() != nullptr; }
 
 bool BoardView::IsIdle() {
   const GameSortManager* manager = GameSortManager::Instance();
+  const PowerupManager* powerups = PowerupManager::Instance();
+  if (powerups && powerups->IsAtWork()) return false;
   return manager && manager->CanUsePowerup() && !AnyGoodIsFlying(manager->StageSetup());
 }
 

@@ -8,6 +8,7 @@
 #include "board/input/movable_item.h"
 #include "board/input/movable_manager.h"
 #include "board/items/matchable_item_base.h"
+#include "board/powerups/interface/startup_powerup.h"
 #include "board/score/game_clock.h"
 #include "board/score/move_counter.h"
 #include "board/score/score_manager.h"
@@ -112,7 +113,8 @@ Task<> GameSortManager::StartStage() {
   co_await GameSeconds(kOpeningSeconds);
 
   if (sessionData->StageID > kLastStageWithoutBoosters && startupPowerupPopup) {
-    startupPowerupPopup({this, [] { GameEvent::Trigger(Event::FinishGameStartAnim); }});
+    startupPowerupPopup->CheckShowAnimComplete({this, [] { GameEvent::Trigger(Event::FinishGameStartAnim); }});
+    startupPowerupPopup->Show();
     LogBoosterPopupShown(*sessionData);
   } else {
     GameEvent::Trigger(Event::FinishGameStartAnim);
@@ -186,10 +188,11 @@ void GameSortManager::OnMoveItemEvent(const MoveItemEvent& event) {
 
 // Drags and busy tokens.
 
-bool GameSortManager::CanUsePowerup() const {
-  return dragDropAction.State == ActionState::Idle && PowerupActionsHandler.FinishedAllActions() &&
-         ShelfAnimActionsHandler.FinishedAllActions();
+bool GameSortManager::TakesTouches() const {
+  return dragDropAction.State == ActionState::Idle && PowerupActionsHandler.FinishedAllActions();
 }
+
+bool GameSortManager::CanUsePowerup() const { return TakesTouches() && ShelfAnimActionsHandler.FinishedAllActions(); }
 
 bool GameSortManager::AllowPickUpItem() const { return CanUsePowerup() && !pickingUpItem && !GameHasEnded(); }
 
@@ -234,7 +237,7 @@ void GameSortManager::ToggleDropHitboxes(bool on) {
 
 void GameSortManager::RefreshFingerInput() {
   if (!fingerDownInput) return;  // A token can be finished by the scene's unloading.
-  fingerDownInput->SetEnabled(dragDropAction.State == ActionState::Idle && PowerupActionsHandler.FinishedAllActions());
+  fingerDownInput->SetEnabled(TakesTouches());
 }
 
 // A move.

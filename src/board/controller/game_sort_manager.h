@@ -20,6 +20,7 @@ class MovableManager;
 class MoveCounter;
 class ScoreManager;
 class StageSetup;
+class StartupPowerup;
 class Text;
 class TimeScaleUtils;
 struct MoveItemEvent;
@@ -54,13 +55,13 @@ class GameSortManager : public Component {
   Ref<SceneObject> outOfMoveNotification;
   /// Blocks touches, and is destroyed when the start animation is over.
   Ref<SceneObject> gameStartAnimShield;
+  /// The booster popup, which raises `Start`. Without one every stage starts by itself.
+  Ref<StartupPowerup> startupPowerupPopup;
 
   // Slots for what is built on top of the board.
 
   /// Starts the stage's tutorial, a frame after the board is built.
   Callback<void(const StageData& stage, int stageNumber)> tutorialScenario;
-  /// Shows the booster popup, which calls `onShown` and later raises `Start`. Empty: the stage starts by itself.
-  Callback<void(Callback<> onShown)> startupPowerupPopup;
   /// Offers the attempt's one revive. Empty: the first loss is final.
   Callback<void(std::shared_ptr<GameSessionData> attempt)> showRevivePrompt;
   /// Spends and runs the powerup that a revive names.
@@ -80,6 +81,7 @@ class GameSortManager : public Component {
   shelfwise::MoveCounter& MoveCounter() const { return *moveCounter; }
   GameClock& Clock() const { return *clock; }
   shelfwise::HintToMatch& HintToMatch() const { return *hintToMatch; }
+  StartupPowerup* StartupPowerupPopup() const { return startupPowerupPopup.Get(); }
   MatchableItemBase* PickingUpItem() const { return pickingUpItem.Get(); }
 
   int WinScore() const { return _winScore; }
@@ -94,6 +96,8 @@ class GameSortManager : public Component {
   /// No drag, powerup token or shelf check is under way.
   bool CanUsePowerup() const;
   bool AllowPickUpItem() const;
+  /// No drag or powerup token has switched touches off.
+  bool TakesTouches() const;
   /// Touches are off until the token is finished.
   static ScopedAction CreatePowerupActionThread();
   static ScopedAction CreateShelfAnimActionThread();

@@ -6,6 +6,7 @@
 #include "board/shelves/drop_matchable_result.h"
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/signal.h"
 
 namespace shelfwise {
 
@@ -15,6 +16,9 @@ class MovableHolder : public Component {
  public:
   /// An empty reference is an empty slot.
   std::vector<Ref<MovableItem>> m_Items;
+  /// For whoever fills the holder to raise.
+  Signal<MovableItem&> OnItemPickedUp;
+  Signal<MovableItem&> OnItemDropped;
 
   Vec3 GetItemPosition(int posInRow) const;
   /// These raise `std::out_of_range` for a slot that the holder does not have.

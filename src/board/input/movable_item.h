@@ -22,6 +22,9 @@ class MovableItem : public Component {
   int PositionId = 0;
 
   virtual void Setup(MatchableItemBase& item);
+  /// A carrier has no state or look of its own to prepare.
+  void Initialize() {}
+  void RefreshVisual(bool /*instantly*/) {}
   MatchableItemBase* Matchable() const { return _matchableItem.Get(); }
   ItemType GetItemType() const { return _matchableItem ? ItemType::Matchable : ItemType::Door; }
   Shelf* GetShelf() const { return _shelf.Get(); }

@@ -27,8 +27,8 @@ constexpr Vec2 kTreadPitch{kCellWidth / 7, kCellHeight / 5};
 constexpr float kTreadWidth = 0.13F;
 constexpr float kTreadZ = kFrontFaceZ - 0.03F;
 constexpr float kStripesWidth = 0.14F;
-/// Draws the housings in by this much, since their fronts are seen from above and from the side.
-constexpr float kHidingMargin = 0.15F;
+/// Draws the housings in by this much, since one sees a little way in from the side, and further from above.
+constexpr Vec2 kHidingMargin{0.15F, 0.45F};
 
 int AxisOf(const ConveyorShelf& conveyor) { return conveyor.Data.IsVerticalScroll() ? 1 : 0; }
 
@@ -147,7 +147,7 @@ Rect BeltWindow(const ConveyorShelf& conveyor) {
   center[axis] = conveyor._loopBounds.center[axis];
   center.y += kCellCenterY;
   // A shelf is wholly inside a housing by the time that it wraps around.
-  const float hidesTheWrap = 2 * (conveyor._loopBounds.extents[axis] - kHidingMargin) - kCell[axis];
+  const float hidesTheWrap = 2 * (conveyor._loopBounds.extents[axis] - kHidingMargin[axis]) - kCell[axis];
   Vec2 size = kCell;
   size[axis] = std::clamp(hidesTheWrap, kCell[axis], kLongestWindow[axis]);
   return Rect::Around(center, size);

@@ -160,6 +160,22 @@ Furniture OpenShelf() {
   return {frame.Build(), lining};
 }
 
+constexpr float kHousingBackZ = kBackWallZ + kPlankThickness;
+
+Mesh TunnelWalls(float halfHeight) {
+  return Beam({0, -halfHeight, kHousingFrontZ}, {kHousingLength, halfHeight, kHousingBackZ}, Grain::Across);
+}
+
+/// The lower shaft is seen from above, so it has no lid for the goods to sink through.
+Mesh ShaftWalls(float halfWidth) {
+  const Vec3 frontEnd{halfWidth, kHousingLength, kHousingFrontZ + kPlankThickness};
+  const Vec3 sideStart{halfWidth - kPlankThickness, 0, kHousingFrontZ + kBevel};
+  return MeshRecipe()
+      .Add(Beam({-halfWidth, 0, kHousingFrontZ}, frontEnd, Grain::Upright))
+      .AddMirrored(Beam(sideStart, {halfWidth, kHousingLength, kHousingBackZ}, Grain::Upright))
+      .Build();
+}
+
 /// A box that runs along `axis` from the origin. Its louvres keep it from being taken for an empty shelf.
 Furniture Housing(int axis) {
   constexpr float kLouvreZ = kHousingFrontZ - kVeneer;
@@ -172,8 +188,7 @@ Furniture Housing(int axis) {
   const float half = (axis == 0 ? kCellHeight : kCellWidth) / 2 + kPlankThickness;
 
   Furniture housing;
-  housing.frame = Beam({place(0, -half), kHousingFrontZ}, {place(kHousingLength, half), kBackWallZ + kPlankThickness},
-                       axis == 0 ? Grain::Across : Grain::Upright);
+  housing.frame = axis == 0 ? TunnelWalls(half) : ShaftWalls(half);
   for (float along = kBorder; along < kHousingLength - kBorder; along += kLouvrePitch) {
     const Vec2 low = place(along, kBorder - half);
     const Vec2 high = place(along + kLouvreWidth, half - kBorder);
@@ -183,15 +198,6 @@ Furniture Housing(int axis) {
                               {{high.x, low.y, kLouvreZ}, 0.95F}}});
   }
   return housing;
-}
-
-/// The dark opening that shelves sink into.
-void AddMouth(Mesh& mesh, float halfWidth) {
-  constexpr float kFront = kHousingFrontZ + kBevel;
-  AddFace(mesh, {{{{-halfWidth, -kVeneer, kFront}, 0},
-                  {{halfWidth, -kVeneer, kFront}, 0},
-                  {{halfWidth, -kVeneer, kBackWallZ}, 0.25F},
-                  {{-halfWidth, -kVeneer, kBackWallZ}, 0.25F}}});
 }
 
 const RunLocal<Joinery> joinery;
@@ -205,8 +211,6 @@ Joinery::Joinery()
       openShelf(OpenShelf()),
       dispenser(Cabinet(kDispenserWidth)),
       tunnel(Housing(0)),
-      shaft(Housing(1)) {
-  AddMouth(shaft.lining, kCellWidth / 2);
-}
+      shaft(Housing(1)) {}
 
 }  // namespace shelfwise

@@ -51,6 +51,16 @@ Task<> MatchWand::Use() {
   }
 }
 
+Task<> MatchWand::OnClick(Ref<MatchableItemBase> tapped) {
+  if (GameConst::IsKeyItem(tapped->GetId()) || VisibleGoodsLike(*tapped).size() < kSetSize) co_return;
+  co_await UseOnItem(tapped);
+}
+
+void MatchWand::FinishUse() {
+  powerupRenderer->SetActive(false);
+  disappearEffect->Play();
+}
+
 Task<> MatchWand::UseOnItem(Ref<MatchableItemBase> target) {
   ScopedAction token = GameSortManager::CreatePowerupActionThread();
   AudioManager::Instance().PlaySfx("gay_phep");
@@ -68,9 +78,12 @@ Task<> MatchWand::UseOnItem(Ref<MatchableItemBase> target) {
     goods[i]->AttractByMagnet(leftmost + step * static_cast<float>(kSetSize - 1 - i), TotalAnimDuration);
   }
   co_await GameSeconds(kWorkSeconds);
+  // The goods score a few frames later. Counted before that, a last allowed move that clears the board would lose.
+  for (int i = 0; i < kSetSize; ++i) {
+    while (goods[i]) co_await NextFrame();
+  }
 
-  powerupRenderer->SetActive(false);
-  disappearEffect->Play();
+  FinishUse();
   GameEvent::Trigger(move);
   GameScoreEvent::TriggerSetMatched(leftmost);
   token.Finish();

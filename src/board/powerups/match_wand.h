@@ -22,6 +22,10 @@ class MatchWand : public PowerupBase {
   float attractDestinationPadding = 0.5F;
 
   Task<> Use() override;
+  /// The tap mode, in which the player chooses the kind. Does nothing for a key, or with fewer than three in view.
+  Task<> OnClick(Ref<MatchableItemBase> tapped);
+  /// Puts the wand away.
+  void FinishUse();
   /// The first good of a front row with at least three of its kind in view, or null.
   static MatchableItemBase* FindItemWhoseSetIsVisible();
 

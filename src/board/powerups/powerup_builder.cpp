@@ -66,11 +66,7 @@ PowerupParts BuildPowerups(SceneObject& root, GameSortManager& board, SceneObjec
   SceneObject& bar = AddPowerupBar(safeArea, manager);
   StartupPowerup& popup = AddBoosterPopup(root, manager);
 
-  const auto showPopup = [&popup](Callback<> onShown) {
-    popup.CheckShowAnimComplete(std::move(onShown));
-    popup.Show();
-  };
-  board.startupPowerupPopup = {&popup, showPopup};
+  board.startupPowerupPopup = popup;
   board.usePowerup = {&manager, [&manager](const std::string& id) { manager.UsePowerup(id); }};
   return {manager, bar, popup, AddPowerupUnlocker(root)};
 }

@@ -18,7 +18,7 @@ struct PowerupParts {
 };
 
 /// Adds the seven powerups below `root`, which must stand at the world's origin, and the bar to `safeArea`. The booster
-/// popup and the unlock dialogs get canvases of their own. Fills the board's slots for the popup and for revives.
+/// popup and the unlock dialogs get canvases of their own. Gives the board the popup and its slot for revives.
 /// Wire the clock and the coin counter first: boosters fly to them.
 PowerupParts BuildPowerups(SceneObject& root, GameSortManager& board, SceneObject& safeArea);
 

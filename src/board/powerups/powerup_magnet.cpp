@@ -3,7 +3,6 @@
 #include "board/events/game_event.h"
 #include "board/events/game_score_event.h"
 #include "board/items/matchable_item_base.h"
-#include "board/powerups/powerup_util.h"
 #include "board/shelves/shelf.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/scene_object.h"
@@ -21,6 +20,14 @@ constexpr float kSetScoreDelay = 1.1F;
 }  // namespace
 
 std::string PowerupMagnet::GetId() const { return ItemsId::PU_Magnet; }
+
+PowerupUtil::Items PowerupMagnet::GetAffectedItems() {
+  PowerupUtil::Items items;
+  for (const PowerupUtil::Items& set : PowerupUtil::GetBestSets(kMostSets)) {
+    items.insert(items.end(), set.begin(), set.end());
+  }
+  return items;
+}
 
 Task<> PowerupMagnet::Use() {
   co_await PowerupBase::Use();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/powerups/powerup_base.h"
+#include "board/powerups/powerup_util.h"
 #include "engine/math.h"
 
 namespace shelfwise {
@@ -22,6 +23,8 @@ class PowerupMagnet : public PowerupBase {
 
   std::string GetId() const override;
   Task<> Use() override;
+  /// The goods that a use would pull now.
+  static PowerupUtil::Items GetAffectedItems();
 
  private:
   Task<> ScoreSetLater(Vec3 position);

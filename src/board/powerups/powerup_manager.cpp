@@ -34,7 +34,9 @@ Task<> PowerupManager::UsePowerup(std::string id) {
   const Ref<PowerupBase> powerup = *found;
   UserInventory::AddItem(id, -1);
   GameEvent::TriggerPowerupUseBegin(id);
-  co_await powerup->Use();
+  const Task<> use = powerup->Use();
+  latestUse = use;
+  co_await use;
 }
 
 PowerupUseButton* PowerupManager::GetPowerupUseButton(std::string_view id) const {

@@ -25,11 +25,16 @@ class PowerupManager : public Component {
   /// Takes one from the inventory, without asking how many are owned, and ends when the powerup's `Use` does. An id
   /// that is not in `powerups` is logged and costs nothing.
   Task<> UsePowerup(std::string id);
+  /// Whether the latest use has not ended yet. Unlike the busy tokens, this covers the boosters too.
+  bool IsAtWork() const { return latestUse.IsRunning(); }
   /// Null when the id has no button.
   PowerupUseButton* GetPowerupUseButton(std::string_view id) const;
 
  protected:
   void Awake() override;
+
+ private:
+  TaskHandle latestUse;
 };
 
 }  // namespace shelfwise

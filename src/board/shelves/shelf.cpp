@@ -175,7 +175,9 @@ void Shelf::Unlock(MatchableItemBase* key, bool usedReward) {
 }
 
 void Shelf::OnRewardUnlockShelfButton() {
-  if (!IsLocked() || !GameSortManager::Instance()) return;
+  const GameSortManager* manager = GameSortManager::Instance();
+  // A shuffle under way would replace this shelf during the advertisement, and the reward would go with it.
+  if (!IsLocked() || !manager || !manager->TakesTouches()) return;
   const auto onAnswer = [this](bool granted) {
     if (granted && IsLocked()) Unlock(StageSetup::Instance()->GetAKeyAndConsume(), true);
   };

@@ -7,10 +7,17 @@ namespace shelfwise {
 
 void ShelfSingle::Setup(const ShelfData& data, bool delayScaleItems) {
   Shelf::Setup(data, delayScaleItems);
-  int count = 0;
-  for (const auto& row : Rows()) count += row->GetItemCount();
+  const int count = CountItems();
   if (_itemAmountSlider) _itemAmountSlider->SetMaxValue(static_cast<float>(count));
   ShowItemsLeft(count);
+  // A magnet or a rewarded unlock takes from behind the front good, and then nothing comes forward.
+  onFinishCheckingMatch.Subscribe(this, [this](int /*cleared*/) { ShowItemsLeft(CountItems()); });
+}
+
+int ShelfSingle::CountItems() const {
+  int count = 0;
+  for (const auto& row : Rows()) count += row->GetItemCount();
+  return count;
 }
 
 void ShelfSingle::SetupRow(RowMatch& row, int rowId, const RowData& data, bool delayScaleItems,

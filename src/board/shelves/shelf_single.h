@@ -24,6 +24,7 @@ class ShelfSingle : public Shelf {
   void OnRowBumped(int itemsMoved) override;
 
  private:
+  int CountItems() const;
   void ShowItemsLeft(int count);
 
   bool _shelfEmptied = false;

@@ -23,7 +23,7 @@ constexpr Unlock kSchedule[] = {
 };
 
 /// The record that says whether the powerup's dialog has been seen.
-TutorialData GetTutorialData(const std::string& powerupId) { return {.id = powerupId + "Unlock"}; }
+TutorialData GetTutorialData(const std::string& powerupId) { return {.id = powerupId + "Unlock", .saveOnDone = true}; }
 
 }  // namespace
 
