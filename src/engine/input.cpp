@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/key_shield.h"
+#include "engine/player.h"
 #include "engine/run_local.h"
 
 namespace shelfwise {
@@ -62,6 +63,9 @@ bool Apply(const Report& report) {
   return true;
 }
 
+/// No frame runs in the background, so what was reported there would act on the return.
+bool InBackground() { return Player::Current().Paused(); }
+
 unsigned Bit(Key key) { return 1U << static_cast<unsigned>(key); }
 
 }  // namespace
@@ -76,6 +80,7 @@ float Input::Wheel() { return state->keys.wheel; }
 Vec2 Input::WheelPosition() { return state->keys.wheelPosition; }
 
 void Input::Press(std::int64_t pointer, Vec2 position) {
+  if (InBackground()) return;
   Release(pointer);
   const int finger = state->fingerOfPointer[pointer] = ++state->lastFinger;
   state->reports.push_back({Report::Kind::Press, finger, position});
@@ -97,7 +102,9 @@ void Input::CancelFingers() {
   }
 }
 
-void Input::PressKey(Key key) { state->nextKeys.pressed |= Bit(key); }
+void Input::PressKey(Key key) {
+  if (!InBackground()) state->nextKeys.pressed |= Bit(key);
+}
 void Input::Type(std::string text) { state->nextKeys.text += text; }
 
 void Input::TurnWheel(float notches, Vec2 position) {

@@ -36,5 +36,16 @@ TEST_F(InputTest, LosingFocusCancelsAFingerAndItsLateReleaseIsIgnored) {
   EXPECT_EQ(seen, "down@1:10 cancel@2:10 ");
 }
 
+TEST_F(InputTest, WhatIsReportedInTheBackgroundDoesNotActOnTheReturn) {
+  player->SetPaused(true);
+  Input::Press(0, {10, 0});
+  Input::Release(0);
+  Input::PressKey(Key::Escape);
+  player->SetPaused(false);
+  Frames();
+  EXPECT_FALSE(Input::KeyDown(Key::Escape));
+  EXPECT_EQ(seen, "");
+}
+
 }  // namespace
 }  // namespace shelfwise

@@ -17,6 +17,9 @@ namespace shelfwise {
 namespace {
 
 constexpr int kDragSteps = 4;
+/// The dates that a stored record can hold.
+constexpr LocalTime kFirstDay = std::chrono::local_days(std::chrono::year(1) / 1 / 1);
+constexpr LocalTime kLastDay = std::chrono::local_days(std::chrono::year(9999) / 12 / 31);
 
 GameOptions OnSteppedClock(GameOptions options) {
   if (!options.player.wallClockStart) options.player.wallClockStart = SystemLocalTime();
@@ -41,10 +44,10 @@ bool UiView::Shows(std::string_view part) const {
 
 Driver::Driver(DriverOptions options) : game(OnSteppedClock(std::move(options.game))) {
   Screen::Resize(options.size.x, options.size.y);
-  if (const auto& area = options.safeArea) {
-    Screen::Resize(options.size.x, options.size.y,
-                   Rect{Flip({area->min.x, area->max.y}), Flip({area->max.x, area->min.y})});
-  }
+  if (!options.safeArea) return;
+  const Rect area = options.safeArea->Intersection({Vec2(0), Screen::Size()});
+  if (!(area.Width() > 0 && area.Height() > 0)) throw std::runtime_error("the safe area holds no part of the screen");
+  Screen::Resize(options.size.x, options.size.y, Rect{Flip({area.min.x, area.max.y}), Flip({area.max.x, area.min.y})});
 }
 
 Driver::~Driver() = default;
@@ -103,7 +106,11 @@ void Driver::Drag(Vec2 from, Vec2 to) {
 }
 
 void Driver::Skip(double seconds) {
-  Clock::SkipWallClock(std::chrono::round<Ticks>(std::chrono::duration<double>(seconds)));
+  const auto by = std::chrono::round<Ticks>(std::chrono::duration<double>(seconds));
+  if (by < kFirstDay - Clock::Now() || by > kLastDay - Clock::Now()) {
+    throw std::runtime_error("the wall clock must stay within the years 1 to 9999");
+  }
+  Clock::SkipWallClock(by);
 }
 
 void Driver::Pause() {

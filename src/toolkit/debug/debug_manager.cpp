@@ -13,6 +13,7 @@ struct State {
   Ref<DebugManager> instance;
   std::string currentStageName;
   int currentSeed = 0;
+  Owner logListener;
 };
 const RunLocal<State> state;
 
@@ -44,6 +45,14 @@ void DebugManager::SetCurrentGameDetail(std::string stageName, int seed) {
 std::string DebugManager::LogCurrentGameDetail() {
   return fmt::format("{}-{}", state->currentStageName, state->currentSeed);
 }
+
+void DebugManager::AddLogMessageListener() {
+  RemoveMessageListener();
+  Log::OnMessage().Subscribe(&state->logListener,
+                             [](LogType type, const std::string& line) { HandleLog(line, "", type); });
+}
+
+void DebugManager::RemoveMessageListener() { Log::OnMessage().Unsubscribe(&state->logListener); }
 
 DebugManager* DebugManager::Instance() { return state->instance.Get(); }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
+#include "engine/log.h"
 #include "engine/signal.h"
 
 namespace shelfwise {
@@ -26,6 +28,14 @@ class DebugManager : public Component {
   static void SetCurrentGameDetail(std::string stageName, int seed);
   /// The stage's name and seed, for a bug report.
   static std::string LogCurrentGameDetail();
+
+  /// Makes `HandleLog` hear the log, once however often this is called.
+  static void AddLogMessageListener();
+  static void RemoveMessageListener();
+  /// The place to hook a debugging aid in. As shipped, these three show nothing: `ErrorLogger` does that.
+  static void HandleLog(std::string_view /*logString*/, std::string_view /*stackTrace*/, LogType /*type*/) {}
+  static void ShowErrorMessage(std::string_view /*message*/, std::string_view /*value*/, LogType /*type*/) {}
+  static void ShowErrorMessage(std::string_view /*message*/, LogType /*type*/) {}
 
   /// The kept instance, or null.
   static DebugManager* Instance();

@@ -39,7 +39,7 @@ void ErrorLogger::Initialize(LogSetting setting) {
     Log::OnMessage().Subscribe(&*logger, [](LogType type, const std::string& line) { HandleLog(line, "", type); });
   }
   if (DebugManager::CheckDebugFlag(logger->logSetting.showToastFlag)) {
-    Log::OnMessage().Subscribe(&*logger, [](LogType type, const std::string& line) { ShowToast(line, type); });
+    Log::OnMessage().Subscribe(&*logger, [](LogType type, const std::string& line) { ShowToast(line, "", type); });
   }
   Player::Current().onQuit.Subscribe(&*logger, &Logger::StopListening);
 }
@@ -64,7 +64,7 @@ void ErrorLogger::HandleLog(std::string_view logString, std::string_view stackTr
   if (LogTypeIsIncluded(type)) LogToTextFile(CombineLogString(logString, stackTrace, type));
 }
 
-void ErrorLogger::ShowToast(std::string_view logString, LogType type) {
+void ErrorLogger::ShowToast(std::string_view logString, std::string_view /*stackTrace*/, LogType type) {
   if (LogTypeIsIncluded(type)) ToastMessage::ShowMessage(logString, kToastSeconds);
 }
 

@@ -29,7 +29,7 @@ class ErrorLogger {
   static bool LogTypeIsIncluded(LogType type);
 
   static void HandleLog(std::string_view logString, std::string_view stackTrace, LogType type);
-  static void ShowToast(std::string_view logString, LogType type);
+  static void ShowToast(std::string_view logString, std::string_view stackTrace, LogType type);
   /// One record of the file, stamped with the local time.
   static std::string CombineLogString(std::string_view logString, std::string_view stackTrace, LogType type);
   /// Raises a `std::exception` when the file cannot be written.

@@ -21,8 +21,13 @@ void Controller::Awake() {
 }
 
 void Controller::OnValidate() {
-  if (!FindSceneAnimation()) return;
-  Log::Info("Auto assign SceneAnimation '{}' to '{}'", sceneAnimation->Object().Name(), Object().Name());
+  if (FindSceneAnimation()) {
+    Log::Info("Auto assign SceneAnimation '{}' to '{}'", sceneAnimation->Object().Name(), Object().Name());
+  }
+  if (deprecatedCanvas) {
+    Log::Error("{}: Field 'Canvas' has been deprecated. Set reference to scene's canvas in 'Canvases' instead.",
+               SceneName());
+  }
 }
 
 bool Controller::FindSceneAnimation() {

@@ -27,6 +27,8 @@ class Controller : public Component {
   Ref<Camera> camera;
   /// A popup's own animated dimming, in place of the plain one.
   Ref<SceneAnimation> customShield;
+  /// Has no effect but an authoring error: fill `canvases`.
+  Ref<Canvas> deprecatedCanvas;
 
   virtual std::string SceneName() const = 0;
   /// What the caller of `Load` or `Add` passed. `std::any_cast<Context>(&data)` is null when that was nothing.
