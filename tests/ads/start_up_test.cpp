@@ -113,6 +113,12 @@ class ResumeAdTest : public AdsTest {
     Wait(0.3);
     return Ui().ad;
   }
+
+  void StayAwayForAMinute() {
+    driver->Pause();
+    Wait(60);
+    driver->Resume();
+  }
 };
 
 TEST_F(ResumeAdTest, TakesTheBannersPlaceAndThenCoolsDown) {
@@ -141,6 +147,63 @@ TEST_F(ResumeAdTest, StaysOutOfTheWayOfARewardedAdvertisement) {
   Tap("CloseAd");
   Wait(1);
   EXPECT_EQ(LeaveAndComeBack(), "appOpen");
+}
+
+TEST_F(ResumeAdTest, DoesNotBringTheBannerToAScreenThatOpenedBehindIt) {
+  StartUp();
+  AdsUtils::ShowBanner();
+  Wait(1);
+  ASSERT_EQ(LeaveAndComeBack(), "appOpen");
+  AdsUtils::HideBanner();
+  Tap("CloseAd");
+  Wait(0.5);
+  EXPECT_FALSE(Ui().banner);
+}
+
+TEST_F(ResumeAdTest, LeavingDuringTheSplashLogsNoError) {
+  constexpr int kFramesOfTheSplash = 40;
+  for (const int earlierSessions : {0, 1}) {
+    for (int frames = 0; frames < kFramesOfTheSplash; frames += 2) {
+      SCOPED_TRACE(fmt::format("session {}, frame {}", earlierSessions + 1, frames));
+      Quit();
+      Store("OPEN_COUNT", earlierSessions);
+      LaunchToSplash();
+      Wait(frames / 60.0);
+      StayAwayForAMinute();
+      SitThrough([&] { return !opened.empty() && Ui().ad.empty(); }, 0);
+      Wait(6);
+      EXPECT_EQ(LeaveAndComeBack(), "appOpen");
+      ASSERT_THAT(log.errors, IsEmpty());
+    }
+  }
+}
+
+TEST_F(ResumeAdTest, TimeAwayDoesNotTimeOutAnAdvertisementThatWasAboutToAppear) {
+  StartUp();
+  driver->SetService("adShow", "ok", 1);
+  std::optional<bool> granted;
+  AdsUtils::ShowReward(AdPlacement::Revive_Rewarded_202, {kNoOwner, [&granted](bool earned) { granted = earned; }});
+  Wait(0.5);
+  StayAwayForAMinute();
+  SitThrough([&] { return granted.has_value(); });
+  EXPECT_EQ(granted, true);
+}
+
+TEST_F(ResumeAdTest, AFirstLaunchOfflineLogsNoErrorAndHasSettingsForEveryPlacement) {
+  LaunchToSplash();
+  driver->SetNetwork(false);
+  SitThrough([&] { return !opened.empty(); });
+  EXPECT_EQ(LeaveAndComeBack(), "");
+
+  driver->SetNetwork(true);
+  for (int placement = 0; placement <= AdPlacement::App_Open_Ad; ++placement) {
+    using namespace CustomMediation;
+    if (IsBannerPlacement(placement) || IsRewardedPlacement(placement) || IsInterstitialPlacement(placement) ||
+        IsAppOpenPlacement(placement)) {
+      EXPECT_TRUE(RemoteConfigAdsPlacement::Instance()->GetPlacementConfigData(placement)) << placement;
+    }
+  }
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 // Consent.

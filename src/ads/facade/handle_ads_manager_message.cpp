@@ -3,7 +3,6 @@
 #include "ads/facade/ad_milestones.h"
 #include "ads/mediation/ads_manager.h"
 #include "services/analytics/firebase_manager.h"
-#include "toolkit/loading/loading_anywhere.h"
 #include "toolkit/screen_stack/manager.h"
 #include "toolkit/screen_stack/popup_data.h"
 #include "toolkit/utils/utf8.h"
@@ -47,9 +46,9 @@ void HandleAdsManagerMessage::ShowError(const RewardResult& result, const std::s
 
 void HandleAdsManagerMessage::OnToggleLoading(bool active) {
   if (active) {
-    LoadingAnywhere::Show(LoadingAnywhere::kAdPath);
+    LoadingAnywhere::Show(LoadingScreenPath);
   } else {
-    LoadingAnywhere::Hide(LoadingAnywhere::kAdPath);
+    LoadingAnywhere::Hide(LoadingScreenPath);
   }
 }
 

@@ -6,12 +6,14 @@
 
 #include "ads/mediation/reward_result.h"
 #include "engine/component.h"
+#include "toolkit/loading/loading_anywhere.h"
 
 namespace shelfwise {
 
 /// What it registers stays for the run, though the component goes with the start-up scene.
 class HandleAdsManagerMessage : public Component {
  public:
+  static constexpr auto LoadingScreenPath = LoadingAnywhere::kAdPath;
   static constexpr auto fbParamMessage = "message";
 
   /// Sends "AdsError_" and the placement's name to analytics.

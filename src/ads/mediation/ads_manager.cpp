@@ -137,7 +137,7 @@ bool AdsManager::HasEnoughTimeBetweenAppOpenAd() const {
 // Banners.
 
 void AdsManager::ShowBanner(AdPlacement::Type placement, BoolDelegate onAdLoaded) {
-  ShowBanner(placement, BannerTransform{}, std::move(onAdLoaded));
+  ShowBanner(placement, BannerTransform::defaultValue, std::move(onAdLoaded));
 }
 
 void AdsManager::ShowBanner(AdPlacement::Type placement, BannerTransform bannerTransform, BoolDelegate onAdLoaded) {
@@ -167,6 +167,7 @@ void AdsManager::HideBanner() {
   bannerRequest.Cancel();  // Or its next look would record the hidden banner as shown.
   for (const auto& helper : adsNetworkHelpers) helper->HideBanner();
   ForgetBanner();
+  Events().onBannerHidden.Raise();
 }
 
 void AdsManager::ForgetBanner() {

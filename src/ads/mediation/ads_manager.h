@@ -22,6 +22,8 @@ struct AdsManagerEvents {
   Signal<AdPlacement::Type, const RewardResult&> OnRewardAdClosedEvent;
   Signal<AdPlacement::Type> OnAppOpenAdOpened;
   Signal<AdPlacement::Type> OnAppOpenAdClosed;
+  /// At every `HideBanner`, whether or not one was showing.
+  Signal<> onBannerHidden;
 
   // Hooks that the game fills. The last argument of the first two is the placement's text form.
   Callback<void(const std::string& message, const std::string&)> onAdLoadFailed;

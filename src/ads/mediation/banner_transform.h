@@ -7,6 +7,10 @@ enum class AdPosition { Unset = -1, Top, Bottom, TopLeft, TopRight, BottomLeft, 
 
 struct BannerTransform {
   AdPosition adPosition = AdPosition::Bottom;
+
+  static const BannerTransform defaultValue;
 };
+
+inline constexpr BannerTransform BannerTransform::defaultValue{};
 
 }  // namespace shelfwise

@@ -18,7 +18,7 @@ using RewardDelegate = Callback<void(const RewardResult&)>;
 class IAdsNetworkHelper : public Component {
  public:
   void ShowBanner(AdPlacement::Type placement, InterstitialDelegate onAdLoaded) {
-    ShowBanner(placement, BannerTransform{}, std::move(onAdLoaded));
+    ShowBanner(placement, BannerTransform::defaultValue, std::move(onAdLoaded));
   }
   virtual void ShowBanner(AdPlacement::Type placement, BannerTransform bannerTransform,
                           InterstitialDelegate onAdLoaded) = 0;

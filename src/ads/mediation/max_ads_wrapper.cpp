@@ -1,5 +1,6 @@
 #include "ads/mediation/max_ads_wrapper.h"
 
+#include "ads/foreground_wait.h"
 #include "ads/mediation/max_ad_id.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/service.h"
@@ -84,7 +85,7 @@ void MAXAdsWrapper::Show(SdkAdFormat format, AdPlacement::Type placement, EventH
 }
 
 Task<> MAXAdsWrapper::CoTimeoutDisplay(EventHandler handler) {
-  co_await RealSeconds(kDisplayTimeoutSeconds);
+  co_await ForegroundSeconds(kDisplayTimeoutSeconds);
   (this->*handler)({.type = SdkAdEvent::Type::DisplayFailed, .info = {}, .error = {"Timeout", "Self timeout"}});
 }
 

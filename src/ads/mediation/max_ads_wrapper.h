@@ -101,6 +101,7 @@ class MAXAdsWrapper : public IAdsNetworkHelper {
   std::shared_ptr<AppOpenAdObject> appOpenAdObject;
   std::shared_ptr<AppOpenAdObject> showingAppOpenAdObject;
   AdPlacement::Type currentAppOpenAdPlacement;
+  TaskHandle coTimeoutInterstitial;
   TaskHandle coRequestReward;
 };
 

@@ -1,3 +1,4 @@
+#include "ads/foreground_wait.h"
 #include "ads/mediation/max_ad_id.h"
 #include "ads/mediation/max_ads_wrapper.h"
 
@@ -25,7 +26,7 @@ void MAXAdsWrapper::RequestAppOpenAd(AdPlacement::Type placement, RewardDelegate
 }
 
 Task<> MAXAdsWrapper::CoTimeoutAppOpen(std::shared_ptr<AppOpenAdObject> ad) {
-  co_await RealSeconds(kLoadTimeoutSeconds);
+  co_await ForegroundSeconds(kLoadTimeoutSeconds);
   if (ad->state == AdObjectState::Loading) ad->EndLoad(AdObjectState::LoadFailed, {Result::LoadFailed});
 }
 

@@ -1,3 +1,4 @@
+#include "ads/foreground_wait.h"
 #include "ads/mediation/max_ad_id.h"
 #include "ads/mediation/max_ads_wrapper.h"
 
@@ -12,12 +13,12 @@ void MAXAdsWrapper::RequestInterstitialNoShow(AdPlacement::Type placement, Inter
   currentInterstitialAd =
       std::make_shared<InterstitialAdObject>(AdObject{AdObjectState::Loading, placement}, std::move(onAdLoaded));
   Sdk().LoadAd(SdkAdFormat::Interstitial, *adUnitId);
-  CoTimeoutInterstitial(currentInterstitialAd);
+  coTimeoutInterstitial = CoTimeoutInterstitial(currentInterstitialAd);
   Events().onInterAdRequestedEvent.Raise(placement);
 }
 
 Task<> MAXAdsWrapper::CoTimeoutInterstitial(std::shared_ptr<InterstitialAdObject> ad) {
-  co_await RealSeconds(TIMEOUT_LOADINTERAD_SEC());
+  co_await ForegroundSeconds(TIMEOUT_LOADINTERAD_SEC());
   if (ad->state != AdObjectState::Loading) co_return;
   ad->EndLoad(AdObjectState::LoadFailed, false);
   Events().onInterAdSelfTimeoutEvent.Raise(ad->adPlacementType, "Self Timeout");
@@ -45,6 +46,7 @@ void MAXAdsWrapper::OnInterstitialEvent(const SdkAdEvent& event) {
       ad->EndLoad(AdObjectState::Ready, true);
       return Events().onInterAdLoadedEvent.Raise(placement, event.info);
     case LoadFailed:
+      coTimeoutInterstitial.Cancel();
       ad->EndLoad(AdObjectState::LoadFailed, false);
       return Events().onInterAdLoadFailedEvent.Raise(placement, event.error);
     case Displayed:

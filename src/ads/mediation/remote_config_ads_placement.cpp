@@ -27,7 +27,7 @@ void RemoteConfigAdsPlacement::CheckAndHandleFetchConfig(Callback<void(bool)> ca
 
 bool RemoteConfigAdsPlacement::HasInitialized(bool logError) {
   const bool initialized = state->initSuccess.value_or(false);
-  if (!initialized && logError) Log::Error("Remote config for ads manager has not initialized successfully.");
+  if (!initialized && logError) Log::Info("Remote config for ads manager has not initialized successfully.");
   return initialized;
 }
 

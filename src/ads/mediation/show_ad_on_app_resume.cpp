@@ -17,7 +17,11 @@ const RunLocal<Switch> resumeAdSwitch;
 
 bool& ShowAdOnAppResume::overrideShowAdOnResume() { return resumeAdSwitch->on; }
 
-void ShowAdOnAppResume::Start() { Object().KeepAcrossScenes(); }
+void ShowAdOnAppResume::Start() {
+  Object().KeepAcrossScenes();
+  // A screen that opens behind the advertisement and wants no banner must not get the last screen's back.
+  AdsManager::Events().onBannerHidden.Subscribe(this, [this] { showingBanner.reset(); });
+}
 
 void ShowAdOnAppResume::Update() {
   if (state != State::OnCooldown) return;
@@ -32,10 +36,10 @@ void ShowAdOnAppResume::OnApplicationPause(bool paused) {
   if (!showAdOnResume || !overrideShowAdOnResume() || state == State::OnCooldown) return;
   if (manager.ShowingInterstitial() || manager.ShowingRewardAd()) return;
 
-  if (manager.CurrentShowingBanner()) {
-    showingBanner = manager.CurrentShowingBanner();
-    showingBannerTransform = manager.CurrentShowingBannerTransform().value_or(BannerTransform{});
+  if (const auto banner = manager.CurrentShowingBanner()) {
+    showingBannerTransform = manager.CurrentShowingBannerTransform().value_or(BannerTransform::defaultValue);
     manager.HideBanner();
+    showingBanner = banner;
   }
   manager.ShowAppOpenAd(appOpenAdPlacement, {this, &ShowAdOnAppResume::OnAdClosed});
   timerShowAd = 0;

@@ -1,8 +1,11 @@
 #include "screens/gameplay/ad_break_mid_game.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ads/facade/ads_utils.h"
+#include "ads/facade/placement_ids.h"
+#include "ads/formats/manager/vorel_ads_manager.h"
 #include "ads/mediation/ads_manager.h"
 #include "board/events/game_event.h"
 #include "board/events/game_score_event.h"
@@ -16,6 +19,7 @@ namespace shelfwise {
 namespace {
 
 constexpr AdPlacement::Type kPlacement = AdPlacement::Afk_Gameplay_Interstitial_307;
+constexpr float kMinLoadingTime = 0.5F;
 constexpr double kTickSeconds = 0.2;
 /// What is left of a timer after a whole number of ticks, by rounding alone.
 constexpr double kRoundingError = 1e-6;
@@ -31,7 +35,7 @@ void AdBreakMidGame::Start() {
   }
   EventBus::AddListener<GameEvent>(this, &AdBreakMidGame::OnGameEvent);
   EventBus::AddListener<GameScoreEvent>(this, &AdBreakMidGame::OnScoreEvent);
-  Input::OnFingerDown().Subscribe(this, [this](const Finger&) { Interrupt(); });
+  Input::OnFingerDown().Subscribe(this, &AdBreakMidGame::OnFingerDown);
 
   _timeBetweenAd = FirebaseRemoteConfigHelper::GetFloat(RemoteConfigKey::time_between_midgame_ad, _timeBetweenAd);
   ResetTimeBetweenAdTimer();
@@ -83,12 +87,22 @@ void AdBreakMidGame::TickCountdown() {
   if (_countdownTimer > kRoundingError) return RefreshText();
   _state = State::ShowingAd;
   GameEvent::Trigger(GameEvent::Type::Pause);
-  AdsManager::Instance().ShowInterstitial(kPlacement, {this, &AdBreakMidGame::OnAdClosed});
+  ShowAd();
   HideNotice();
+}
+
+void AdBreakMidGame::ShowAd() {
+  if (IsInHousePath()) return AdsManager::Instance().ShowInterstitial(kPlacement, {this, &AdBreakMidGame::OnAdClosed});
+  // A late remote configuration has thrown the switch since the load.
+  VorelAdsManager& manager = VorelAdsManager::Instance();
+  if (!manager.CanShowInterstitialAd()) return OnAdClosed(false);
+  const auto onClosed = [this] { OnAdClosed(true); };
+  manager.ShowInterstitial(PlacementIDs::Afk_Gameplay_Interstitial_307, {this, onClosed}, kMinLoadingTime);
 }
 
 void AdBreakMidGame::RefreshText() {
   const int secondsLeft = static_cast<int>(std::ceil(_countdownTimer - kRoundingError));
+  if (std::exchange(_currentCountdownTimerDisplay, secondsLeft) == secondsLeft) return;
   _text->SetText(fmt::format(fmt::runtime(_textFormat), secondsLeft));
 }
 
@@ -101,6 +115,8 @@ void AdBreakMidGame::OnAdClosed(bool /*shown*/) {
   _state = State::Waiting;
   GameEvent::Trigger(GameEvent::Type::UnPause);
 }
+
+void AdBreakMidGame::OnFingerDown(const Finger& /*finger*/) { Interrupt(); }
 
 void AdBreakMidGame::Interrupt() {
   ResetTimeBetweenAdTimer();

@@ -9,6 +9,7 @@ namespace shelfwise {
 
 class SimpleAnimObject;
 class Text;
+struct Finger;
 struct GameEvent;
 struct GameScoreEvent;
 
@@ -39,18 +40,21 @@ class AdBreakMidGame : public Component {
   void LoadAd();
   void OnAdLoaded(bool loaded);
   void BeginCountdown();
+  void ShowAd();
   void RefreshText();
   void HideNotice();
   void OnAdClosed(bool shown);
   /// Calls off a break that has not reached its advertisement yet.
   void Interrupt();
 
+  void OnFingerDown(const Finger& finger);
   void OnGameEvent(const GameEvent& event);
   void OnScoreEvent(const GameScoreEvent& event);
 
   State _state = State::Waiting;
   double _timeBetweenAdTimer = 0;
   double _countdownTimer = 0;
+  int _currentCountdownTimerDisplay = -1;
   bool _gamePaused = false;
   bool _isInCombo = false;
   bool stageOver = false;

@@ -105,8 +105,9 @@ void MainController::OnFirebaseRemoteConfigReady(const Ref<MainController>& spla
 }
 
 void MainController::ShowFirstScene() {
-  if (UserStageProgress::Instance().Data().stagesPlayed <= 0)
+  if (UserStageProgress::Instance().Data().stagesPlayed <= 0) {
     return Manager::Load(GameSortController::GAMESORT_SCENE_NAME);
+  }
   Manager::Load(HomeController::HOME_SCENE_NAME, HomeController::Context{MAIN_SCENE_NAME});
 }
 
@@ -167,8 +168,8 @@ void MainController::InitAdsManager() {
 
 void MainController::LoadAd() {
   AdsManager& ads = AdsManager::Instance();
-  ads.RequestAppOpenAd(appOpenAdSplash, {this, [this](bool loaded) { doneLoadAppOpenAd = loaded; }});
-  ads.RequestInterstitialNoShow(interSplash, {this, [this](bool loaded) { doneLoadInterAd = loaded; }});
+  ads.RequestAppOpenAd(appOpenAdSplash, {this, &MainController::OnFinishLoadOpenAds});
+  ads.RequestInterstitialNoShow(interSplash, {this, &MainController::OnFinishLoadInterAd});
 }
 
 void MainController::CheckShowOpenAds(const Ref<MainController>& splash, bool configFetched) {

@@ -42,12 +42,14 @@ class MainController : public Controller {
   static void OnFirebaseReady(bool ready);
   static void OnFirebaseRemoteConfigReady(const Ref<MainController>& splash, bool success);
 
-  // The in-house ad manager's path.
   void StartWithVorelAdsManager();
 
+  // The in-house ad manager's path.
   Task<> CoStartWithAdsManager();
   void InitAdsManager();
   void LoadAd();
+  void OnFinishLoadOpenAds(bool loaded) { doneLoadAppOpenAd = loaded; }
+  void OnFinishLoadInterAd(bool loaded) { doneLoadInterAd = loaded; }
   static void CheckShowOpenAds(const Ref<MainController>& splash, bool configFetched);
   /// Ends as soon as it has asked for the show; `onAdClosed` runs when that is over, or at once with no advertisement.
   Task<> CoShowAd(Callback<> onAdClosed);

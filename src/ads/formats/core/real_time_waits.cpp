@@ -1,5 +1,6 @@
 #include "ads/formats/core/real_time_waits.h"
 
+#include "ads/foreground_wait.h"
 #include "engine/clock.h"
 
 namespace shelfwise {
@@ -15,7 +16,7 @@ Task<bool> PollUntil(const Owner& /*owner*/, Polling polling, std::function<bool
 }
 
 Task<> RunAfter(double seconds, Callback<> action) {
-  co_await RealSeconds(seconds);
+  co_await ForegroundSeconds(seconds);
   action();
 }
 

@@ -18,7 +18,7 @@ struct Polling {
 /// Looks at once and then at every step. Ends with whether the condition holds, or with its owner.
 Task<bool> PollUntil(const Owner& owner, Polling polling, std::function<bool()> condition);
 
-/// Runs `action` after so many real seconds, unless the task is cancelled first.
+/// Runs `action` after so many real seconds in the foreground, unless the task is cancelled first.
 Task<> RunAfter(double seconds, Callback<> action);
 
 /// Seconds that a network gets to answer a show. After them the show counts as failed, so that the player can go on.
