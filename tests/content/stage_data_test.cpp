@@ -1,6 +1,8 @@
 #include "content/stage/stage_data.h"
 
 #include "content/asset_load_wrapper.h"
+#include "content/stage/colorless_item_match_data.h"
+#include "content/stage/game_stage_config.h"
 #include "tests/support/game_test.h"
 
 namespace shelfwise {
@@ -99,6 +101,13 @@ TEST_F(StageDataTest, UnreadableStageSourcesAreReportedOnceAndIgnored) {
   EXPECT_EQ(ZoomOf(35), kShipped);
   EXPECT_EQ(ZoomOf(45), kShipped);
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("stages_config")));
+}
+
+TEST_F(StageDataTest, TheAssetsBesideTheStagesLoad) {
+  assets.Write("Grey.json", R"({"_possibleMatches": ["pear", "duck"]})");
+  LaunchBare();
+  EXPECT_NE(GameStageConfig::Instance(), nullptr);
+  EXPECT_THAT(Resources::Load<ColorlessItemMatchData>("Grey")->_possibleMatches, ElementsAre("pear", "duck"));
 }
 
 TEST(StageData, TheNumberComesFromTheName) {

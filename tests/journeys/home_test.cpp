@@ -1,4 +1,5 @@
 #include "content/asset_load_wrapper.h"
+#include "content/quests/quest_data.h"
 #include "content/shop/skin_data.h"
 #include "engine/interface/image.h"
 #include "engine/interface/text.h"
@@ -9,6 +10,7 @@
 #include "playerdata/skins/user_skin_inventory.h"
 #include "screens/quests/daily_quest_controller.h"
 #include "screens/settings/home_settings_controller.h"
+#include "screens/shop/shop_popup_controller.h"
 #include "services/haptics/vibration_wrapper.h"
 #include "tests/support/journey_test.h"
 #include "toolkit/audio/audio_manager.h"
@@ -219,6 +221,29 @@ TEST_F(HomeJourney, TheBackupPopupTellsWhetherTheSignInWorked) {
   Leave("Close", "Home");
 }
 
+TEST_F(HomeJourney, AfterASignInFromThePopupTheNextSaveIsBackedUpUnderEitherAdManager) {
+  for (const bool secondManager : {false, true}) {
+    data.Write("remote-config.json", Json{{"use_vorel_ads_manager", secondManager}}.dump());
+    data.Write("services.json", R"({"cloudSignIn": {"outcome": "fail"}})");
+    OpenHome(kDay);
+    Leave("ShowSettings", "HomeSettings");
+    std::erase_if(log.errors, [](const std::string& line) { return line.find("GDPR Area") != std::string::npos; });
+    Leave("OnBackupButton", "CloudBackup");
+    driver->SetService("cloudSignIn", "ok");
+    Tap("OnSignInButton");
+    Wait(2);
+    Leave("Close", "HomeSettings");
+    Leave("Close", "Home");
+
+    Leave("ShowDailyReward", "DailyReward");
+    Tap("GetDailyReward");
+    Wait(2);
+    const Json backup = Json::parse(data.Read("cloud/SaveContainer")).at("/Saves/Inventory/itemsOwned"_json_pointer);
+    const char* gift = secondManager ? "match_wand" : "money";
+    EXPECT_EQ(backup.value(gift, 0), secondManager ? 4 : 100);
+  }
+}
+
 TEST_F(HomeJourney, TheStoredThemeDressesTheStorefront) {
   for (const bool autumn : {false, true}) {
     Quit();
@@ -313,14 +338,50 @@ TEST_F(QuestJourney, MidnightOnTheHomeScreenRestartsAnUnfinishedSetAndStillCount
   EXPECT_TRUE(Ui().Shows("1/2"));
   Leave("Close", "Home");
 
-  driver->Skip(kDay);
   Leave("ShowDailyReward", "DailyReward");
+  driver->Skip(kDay);
   Tap("GetDailyReward");
   AcceptItems("Home");
   OpenQuests();
   EXPECT_TRUE(Ui().Shows("0/2"));
   ClaimQuest();
   EXPECT_EQ(Coins(), 50 + 100 + 50);
+}
+
+TEST_F(QuestJourney, PlayAdvancesEveryQuestOfEveryDailySet) {
+  const auto forEachQuest = [](const auto& visit) {
+    for (int day = 0; day < UserQuest::DailyDayCircle; ++day) {
+      for (const QuestData* quest : AssetLoadWrapper::LoadDailyQuestData(day)->Quests) {
+        visit(UserQuest::GetQuestProgress(quest->Id));
+      }
+    }
+  };
+  StorePlayer({.stage = 11, .coins = 1000, .loginRewardWaits = true, .hasSeenHomeTutorial = true});
+  WriteStage({"a a b | c c d", "b b d | e e f", "a c _ | d e f", "f _ _"}, {.stage = 11});
+  OpenHome();
+  forEachQuest([](QuestProgress& quest) { quest.InitializeListener(); });
+
+  Leave("SkinTab", "Home");
+  Tap("OnSelectButton");
+  Leave("HomeTab", "Home");
+  Manager::Add("ShopPopup", ShopPopupController::Context{ShopPopupController::SortScenario::BuyPowerup});
+  Reach("ShopPopup");
+  Tap("OnClickBuyItem");
+  Leave("Close", "Home");
+
+  Tap("OnPlayButton");
+  ASSERT_TRUE(RunUntil([this] { return Ui().FindButton("Confirm") != nullptr; }));
+  Tap("magnet");
+  ReachStage(11);
+  for (int set = 0; set < 2; ++set) {
+    Tap("match_wand");
+    Wait(3);
+  }
+  Reach("ResultWin");
+
+  forEachQuest([](const QuestProgress& quest) {
+    for (const auto& [id, task] : quest.TasksProgress) EXPECT_GT(task.CurrentValue, 0) << quest.QuestId << ": " << id;
+  });
 }
 
 TEST_F(QuestJourney, AQuestToBuyASkinFinishesItselfWhenNoneIsLeftToBuy) {

@@ -123,8 +123,14 @@ TEST_F(CloudSaveTest, ACopyThatArrivesAfterTheWaitStillMergesAndIsNotOverwritten
   StartUp();
   EarnACoin();
   EXPECT_EQ(Coins(), kLocalCoins + 1);
+  int coinsShown = 0;
+  Owner counter;
+  UserInventory::callbackOnCurrencyAcquire().Subscribe(&counter, [&coinsShown](CurrencyType type, int amount) {
+    if (type == CurrencyType::Money) coinsShown = amount;
+  });
   Wait(10);
   EXPECT_EQ(Coins(), 300);
+  EXPECT_EQ(coinsShown, 300);
   EXPECT_EQ(CloudCoins(), 300);
 }
 

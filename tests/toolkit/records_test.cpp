@@ -54,7 +54,7 @@ TEST(Records, TextOutsidePrintableAsciiIsEscaped) {
     EXPECT_EQ(WriteRecord(value), text);
     EXPECT_EQ(ParseRecord<std::string>(text), value);
   }
-  EXPECT_EQ(WriteRecord(std::string("\xFFx\xED\xA0\x80\xE2\x82")), R"("\uFFFDx\uFFFD\uFFFD")");
+  EXPECT_EQ(WriteRecord(std::string("\xFFx\xED\xA0\x80\xE2\x82")), R"("\uFFFDx\uFFFD\uFFFD\uFFFD")");
 }
 
 TEST(Records, UnknownMembersAreSkippedAndAbsentOnesKeepTheirDefault) {

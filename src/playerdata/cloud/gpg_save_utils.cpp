@@ -101,6 +101,10 @@ void GpgSaveUtils::Merge(const std::shared_ptr<SaveContainer>& cloud) {
   Adopt(UserSkinInventory::Instance(), cloud->Saves.SkinInventory);
   Preferences::Save();
   SetupContainerWithLocalSave();
+
+  // A late copy finds the counters already on screen.
+  UserInventory::UpdateAllCurrencyDisplay(CurrencyType::Money);
+  UserInventory::UpdateAllCurrencyDisplay(CurrencyType::LifeTicket);
 }
 
 void GpgSaveUtils::Upload() {

@@ -53,7 +53,12 @@ void HomeController::OnShown() {
   Manager::OnSceneAdded().Subscribe(this, &HomeController::OnPopupAdded);
 }
 
+void HomeController::CheckInAfterMidnight() {
+  if (checkedInOn != Clock::Today()) CheckInForToday();
+}
+
 bool HomeController::CheckInForToday() {
+  checkedInOn = Clock::Today();
   UserQuest::CheckResetDailyQuest();
   if (!UserQuest::CanGetDailyReward()) return false;
   if (_loginTask) UserQuest::DoTask(_loginTask->GetId());
@@ -91,11 +96,6 @@ void HomeController::OnPlayButton() {
 void HomeController::ShowSettings() {
   Manager::Add(HomeSettingsController::HOMESETTINGS_SCENE_NAME);
   LogWithSession(TrackingName::Home_Setting_Tap);
-}
-
-void HomeController::ShowDailyReward() {
-  CheckInForToday();  // Midnight may have passed on this screen, and a claim ends the chance to count the login.
-  DailyRewardController::ShowDailyReward();
 }
 
 void HomeController::LogEvent_HomeTabTap() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
 #include "toolkit/screen_stack/controller.h"
 
 namespace shelfwise {
@@ -39,8 +40,8 @@ class HomeController : public Controller {
   void ShowUi();
   void OnPlayButton();
   void ShowSettings();
-  /// Opens the login reward, claimable or not.
-  void ShowDailyReward();
+  /// Starts the new day's quests and reports its login, if midnight has passed since the screen was shown.
+  void CheckInAfterMidnight();
 
   void LogEvent_HomeTabTap();
   void LogEvent_SkinTabTap();
@@ -62,6 +63,7 @@ class HomeController : public Controller {
   void TriggerTutQuestDaily();
 
   bool _isFocused = true;
+  LocalTime checkedInOn;
   std::optional<Context> _context;
   std::shared_ptr<PopupShowQueue> _popupShowQueue;
 };

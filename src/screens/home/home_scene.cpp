@@ -12,6 +12,7 @@
 #include "screens/home/storefront.h"
 #include "screens/quests/daily_quest_controller.h"
 #include "screens/quests/daily_quest_notification.h"
+#include "screens/rewards/daily_reward_controller.h"
 #include "screens/shop/shop_scenes.h"
 #include "screens/tutorial/tutorial_scenes.h"
 #include "toolkit/animation/simple_anim_object.h"
@@ -82,7 +83,7 @@ SceneObject& AddAlertBadge(ui::Node button) {
 
 void AddGiftButton(HomeController& screen, ui::Node parent) {
   auto& gift = ui::Shortcut(parent, "ShowDailyReward", "Icons/gift", "Gift", {ui::kCenter, {-kShortcutDistance, 0}});
-  gift.onClick.Subscribe(&screen, &HomeController::ShowDailyReward);
+  gift.onClick.Subscribe(&screen, [] { DailyRewardController::ShowDailyReward(); });
   gift.Object().Add<DailyRewardBadge>().badge = AddAlertBadge(gift);
   ui::DebugModeButton(parent, "DebugGetDailyReward", "Gift", {ui::kCenter, {-kShortcutDistance, 160}})
       .onClick.Subscribe(&screen, &HomeController::DebugGetDailyReward);

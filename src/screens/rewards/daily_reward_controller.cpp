@@ -7,6 +7,7 @@
 #include "engine/interface/text.h"
 #include "playerdata/quests/user_quest.h"
 #include "playerdata/saturating_add.h"
+#include "screens/home/home_controller.h"
 #include "screens/rewards/day_reward_display_item.h"
 #include "screens/rewards/payouts.h"
 #include "toolkit/screen_stack/manager.h"
@@ -41,6 +42,9 @@ void DailyRewardController::Update() {
 
 void DailyRewardController::GetDailyReward(bool doubled) {
   if (!rewardData || !UserQuest::CanGetDailyReward()) return;
+  // The login counts only while the reward waits, so this is the day's last chance.
+  if (auto* home = dynamic_cast<HomeController*>(Manager::MainController())) home->CheckInAfterMidnight();
+
   std::vector<ItemStack> stacks = GrantPayouts(rewardData->DaysData[currentDay].RewardPayouts, doubled);
   UpdateCountersAfterGrant();
 

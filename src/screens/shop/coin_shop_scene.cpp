@@ -5,11 +5,11 @@
 #include "content/shop/shop_item_data.h"
 #include "engine/scene.h"
 #include "playerdata/inventory/items_id.h"
+#include "screens/popup_dressing.h"
 #include "screens/shop/shop_item.h"
 #include "screens/shop/shop_page.h"
 #include "screens/shop/shop_popup_controller.h"
 #include "screens/shop/shop_scenes.h"
-#include "widgets/currency/counters.h"
 #include "widgets/kit/kit.h"
 #include "widgets/popups/item_pieces.h"
 #include "widgets/reveal/shop_tab_items_animation.h"
@@ -66,9 +66,9 @@ SceneObject* AddEntry(ui::Node list, const char* id) {
 
 void BuildShopPopup(Scene& scene) {
   auto& screen = scene.Root().Add<ShopPopupController>();
-  auto& card = ui::PopupCard(screen, {.title = "Shop", .close = "Close", .width = 1040, .spacing = 12});
-  ui::CoinCounter(*card.safeArea, {.at = {ui::kTopLeft, {48, -40}}});
-  ScrollView& list = ui::ScrollList(card, {.spacing = kEntrySpacing, .padding = {}, .size = {920, 1180}});
+  auto& card = ui::PopupCard(screen, {.title = "Shop", .close = "Close", .width = 996, .spacing = 12});
+  AddPurse(card);
+  ScrollView& list = ui::ScrollList(card, {.spacing = kEntrySpacing, .padding = {}, .size = {916, 1180}});
 
   std::map<std::string, Ref<SceneObject>> entries;
   for (const char* id : kOffers) {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 
+#include "engine/utf8_decoder.h"
 #include "toolkit/records/stored_time.h"
 
 namespace shelfwise {
@@ -21,20 +21,10 @@ constexpr char32_t kLastCharacter = 0x10FFFF;
 
 bool NeedsEscape(char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; }
 
-/// Removes the first character of UTF-8 text. A broken one becomes U+FFFD, so that what is written can be read again.
+/// Removes the first character of UTF-8 text. A stray byte becomes U+FFFD, so that what is written can be read again.
 char32_t TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacementCharacter;
-
-  char32_t code = lead & (0x7FU >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacementCharacter;
-    code = code << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
+  const auto [code, length] = DecodeUtf8(text).value_or(DecodedCharacter{kReplacementCharacter, 1});
+  text.remove_prefix(length);
   const bool isSurrogate = code >= kFirstHighSurrogate && code <= kLastSurrogate;
   return isSurrogate || code > kLastCharacter ? kReplacementCharacter : code;
 }

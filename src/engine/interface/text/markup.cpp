@@ -1,31 +1,14 @@
 #include "engine/interface/text/markup.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
+
+#include "engine/utf8_decoder.h"
 
 namespace shelfwise {
 namespace {
 
-struct Decoded {
-  char32_t code;
-  std::size_t length;
-};
-
-/// The first character of a text that is not empty. A byte that starts none reads as a question mark.
-Decoded DecodeUtf8(std::string_view text) {
-  constexpr Decoded kMalformed{U'?', 1};
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const auto length = static_cast<std::size_t>(std::countl_one(lead));
-  if (length == 0) return {lead, 1};
-  if (length == 1 || length > 4 || length > text.size()) return kMalformed;
-  char32_t code = lead & (0x7F >> length);
-  for (const char byte : text.substr(1, length - 1)) {
-    if ((byte & 0xC0) != 0x80) return kMalformed;
-    code = code << 6 | (byte & 0x3F);
-  }
-  return {code, length};
-}
+constexpr DecodedCharacter kMalformed{U'?', 1};
 
 /// "30%", "0.45em" or a plain number of units, as a fraction of the font size.
 std::optional<float> ParseLength(std::string_view text, float fontSize) {
@@ -45,7 +28,7 @@ std::optional<StyledCharacter> MarkupReader::Next() {
   while (SkipTag()) {
   }
   if (rest.empty()) return std::nullopt;
-  const Decoded decoded = DecodeUtf8(rest);
+  const DecodedCharacter decoded = DecodeUtf8(rest).value_or(kMalformed);
   current.code = decoded.code;
   current.bytes = decoded.length == 1 && decoded.code == U'?' ? "?" : rest.substr(0, decoded.length);
   rest.remove_prefix(decoded.length);
