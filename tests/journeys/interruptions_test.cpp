@@ -47,6 +47,27 @@ TEST_F(PauseMenuTest, QuittingCostsOneLifeAndLeavesTheBannerBehind) {
   EXPECT_EQ(Lives(), 4);
 }
 
+TEST_F(PauseMenuTest, TheClockStandsUnderAnAdvertisement) {
+  WriteStage({"a a _", "lock1: a d d", "k d _"}, {.stage = 3, .seconds = 90});
+  StartStage();
+  const auto secondsLeft = Board().secondsLeft;
+  Tap("OnRewardUnlockShelfButton");
+  Wait(10);
+  ASSERT_EQ(Ui().ad, "rewarded");
+  EXPECT_NEAR(Board().secondsLeft.value(), secondsLeft.value(), 2);
+}
+
+TEST_F(PauseMenuTest, AStageThatIsWonCannotBeGivenUp) {
+  WriteStage(3, TinyBoard::TwoSets);
+  StartStage();
+  Play({1, 0}, {0, 2});
+  Play({2, 1}, {1, 0});
+  ASSERT_TRUE(Board().won);
+  driver->Tap("OnSettingButton");
+  Reach("ResultWin");
+  EXPECT_THAT(Ui().screens, ElementsAre("GameSort", "ResultWin"));
+}
+
 TEST_F(PauseMenuTest, AReplayNeedsTwoLivesOrUnlimitedOnes) {
   Pause(2);
   Tap("OnReplayButton");

@@ -5,6 +5,7 @@
 #include "content/stage/stage_objective.h"
 #include "engine/clock.h"
 #include "engine/interface/text.h"
+#include "engine/key_shield.h"
 
 namespace shelfwise {
 
@@ -41,6 +42,7 @@ void GameClock::SetMustWinBeforeTime(float seconds) {
 
 void GameClock::Update() {
   if (!gameBegan || PausedForTutorial) return;
+  if (KeyShield::AnyLive()) return;  // A full-screen advertisement covers the board, and the game runs on under it.
   _updateTimer += Clock::Delta();
   if (_updateTimer < _checkInterval) return;
   _timerStageSec += _checkInterval;

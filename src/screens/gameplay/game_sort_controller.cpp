@@ -85,6 +85,8 @@ void GameSortController::OnHidden() { AdsUtils::HideBanner(); }
 void GameSortController::OnDestroy() { GameEvent::Trigger(GameEvent::Type::UnPause); }
 
 void GameSortController::OnSettingButton() {
+  // Before the win screen opens, a replay or a quit would cost a life and the coins of a stage that was won.
+  if (gameManager->GameHasEnded()) return;
   Manager::Add(SettingsController::SETTINGS_SCENE_NAME,
                SettingsController::Data{.OnReplay = {this, &GameSortController::Retry},
                                         .SessionData = gameManager->SessionData()});

@@ -32,7 +32,9 @@ void InternetChecker::Update() {
     Manager::Add(NoInternetPopupController::NOINTERNETPOPUP_SCENE_NAME);
     *showingPopup = true;
   } else if (reachable && *showingPopup) {
-    if (auto* popup = NoInternetPopupController::Instance()) Manager::Close(popup);
+    auto* popup = NoInternetPopupController::Instance();
+    if (!popup) return;  // It is still loading, and nothing else would ever close it.
+    Manager::Close(popup);
     *showingPopup = false;
   }
 }

@@ -74,7 +74,11 @@ void TutorialScenario::ContinueCheckTutorial() {
 }
 
 void TutorialScenario::StartOnBoosterPopup(TutorialStep& step) {
-  boosterPopup->CheckShowAnimComplete({&step, &TutorialStep::Init});
+  // A quick player confirms the popup while it opens, and then there is nothing left to point at.
+  const auto start = [&step, popup = boosterPopup] {
+    if (!popup->IsClosing()) step.Init();
+  };
+  boosterPopup->CheckShowAnimComplete({&step, start});
 }
 
 void TutorialScenario::OnGameEvent(const GameEvent& event) {

@@ -21,12 +21,12 @@ void TutorialScenarioHomeScreen::Awake() {
   _dailyQuestButton->SetActive(UserQuest::HasUnlockedDailyQuest());
 }
 
-void TutorialScenarioHomeScreen::Start() { SetupUnlessCovered(); }
+void TutorialScenarioHomeScreen::Start() { SetupOnceSettled(); }
 
 /// On a day whose reward is already claimed no popup opens, and so none closes to start the tutorial.
-Task<> TutorialScenarioHomeScreen::SetupUnlessCovered() {
+Task<> TutorialScenarioHomeScreen::SetupOnceSettled() {
   co_await GameSeconds(kSettleSeconds);
-  if (Manager::TopController() == Manager::MainController()) Setup();
+  Setup();
 }
 
 void TutorialScenarioHomeScreen::OnGameEvent(const GameEvent& event) {
@@ -34,7 +34,8 @@ void TutorialScenarioHomeScreen::OnGameEvent(const GameEvent& event) {
 }
 
 void TutorialScenarioHomeScreen::Setup() {
-  if (!_dailyQuestButton->ActiveInHierarchy()) return;  // Another tab is open, so there is nothing to point at.
+  // Under a popup, or on another tab, there is nothing to point at.
+  if (Manager::TopController() != Manager::MainController() || !_dailyQuestButton->ActiveInHierarchy()) return;
   if (CanShowDailyQuestTutorial() && !_dailyQuestStep->IsInitialized()) ShowDailyQuestTutorial();
 }
 
@@ -43,7 +44,10 @@ bool TutorialScenarioHomeScreen::CanShowDailyQuestTutorial() const {
 }
 
 void TutorialScenarioHomeScreen::ShowDailyQuestTutorial() {
-  if (_loginQuest) UserQuest::CompleteQuest(_loginQuest->Id, true);
+  // A player who found the quests first may have claimed the reward already.
+  if (_loginQuest && UserQuest::GetQuestProgress(_loginQuest->Id).QuestState != QuestProgress::State::Done) {
+    UserQuest::CompleteQuest(_loginQuest->Id, true);
+  }
   _dailyQuestStep->Init();
 }
 

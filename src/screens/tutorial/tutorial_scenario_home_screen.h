@@ -28,7 +28,7 @@ class TutorialScenarioHomeScreen : public Component {
   void Start() override;
 
  private:
-  Task<> SetupUnlessCovered();
+  Task<> SetupOnceSettled();
   void OnGameEvent(const GameEvent& event);
 };
 

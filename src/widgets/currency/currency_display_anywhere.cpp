@@ -47,8 +47,9 @@ void CurrencyDisplayAnywhere::OnGemAcquire(int endValue, Vec3 position, bool use
     if (startValue) counter->SetGemText(*startValue);
     return counter->OnGemAcquire(endValue, position, useWorldSpace);
   }
-  if (type != CurrencyType::Money)
+  if (type != CurrencyType::Money) {
     return Log::Exception("Unhandled currency type candy. Only support currency type money");
+  }
 
   CurrencyDisplayAnywhere& overlay = Instance();
   CurrencyDisplay& counter = *overlay.m_CurrencyDisplay;

@@ -7,7 +7,7 @@
 
 namespace shelfwise {
 
-/// It selects its first tab on waking.
+/// On waking it activates the tab that has `isSelectOnInit`.
 class SwitchTabMenuAnim : public Component {
  public:
   std::vector<Ref<SwitchTabAnim>> tabAnims;

@@ -27,6 +27,7 @@ class StartupPowerup : public Component {
   void CheckShowAnimComplete(Callback<> callback);
   /// Uses the chosen powerups one after another, then starts the stage. Only the first call counts.
   void Confirm();
+  bool IsClosing() const { return closing; }
 
  private:
   void OnShowAnimCompleted();

@@ -1,31 +1,21 @@
 #include "screens/tutorial/displays/magic_wand_tut_display.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "board/events/game_event.h"
 #include "board/items/matchable_item_base.h"
-#include "board/setup/stage_setup.h"
-#include "content/game_const.h"
+#include "board/powerups/match_wand.h"
 #include "screens/tutorial/objects/control_marker.h"
 #include "screens/tutorial/tutorial_scenario.h"
 
 namespace shelfwise {
-namespace {
-
-bool HasVisibleSet(const ItemsGroupedById::Group& group) {
-  const auto isVisible = [](const auto& item) { return item && item->IsVisible(); };
-  return std::count_if(group.items.begin(), group.items.end(), isVisible) >= GameConst::MATCHABLE_PER_SET;
-}
-
-}  // namespace
 
 void MagicWandTutDisplay::Setup(const TutorialData& data, SceneObject* stepObject) {
   BoardTutorialDisplay::Setup(data, stepObject);
   buttonMarker->target = TutorialTarget::Of(stepObject);
 
-  const ItemsGroupedById& groups = Ref(StageSetup::Instance())->ItemsGroupedById();
   const MatchableItemBase* target = LastGroupsFirst([](const MatchableItemBase& item) { return item.IsFrontRow(); });
-  if (!target || std::none_of(groups.begin(), groups.end(), HasVisibleSet)) {
+  if (!target || !MatchWand::FindItemWhoseSetIsVisible()) {
     CompleteUntaught();
     return;
   }

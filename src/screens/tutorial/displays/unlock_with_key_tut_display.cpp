@@ -13,12 +13,15 @@ namespace {
 
 constexpr int kMiddleSlot = 1;
 
+/// Its shelf may still be busy with what a booster did.
+bool IsWithinReach(const MatchableItemBase& key) { return key.IsFrontRow() && !key.Shelf().IsBlocked(); }
+
 }  // namespace
 
 void UnlockWithKeyTutDisplay::Setup(const TutorialData& data, SceneObject* stepObject) {
   BoardTutorialDisplay::Setup(data, stepObject);
   FindTargets();
-  if (!_targetItem || !_targetItem->CanBePickedUp() || !_targetShelf) {
+  if (!_targetItem || !IsWithinReach(*_targetItem) || !_targetShelf) {
     CompleteUntaught();
     return;
   }
