@@ -25,6 +25,9 @@ struct TutorialJourney : JourneyTest {
 TEST_F(TutorialJourney, AFirstLaunchIsLedThroughStageTenAndTheDailyQuests) {
   Launch();
   AttentivePlayer player(*driver);
+  player.onOpening = [](const BoardView& board) {
+    if (board.stage > 10) throw std::runtime_error("The daily quests were never introduced");
+  };
   player.PlayUntil([&] { return Ui().TopScreen() == "DailyQuest"; });
   EXPECT_THAT(player.followed, ElementsAre("drag", "match_wand", "magnet", "drag", "time_booster", "OpenDailyQuest"));
   EXPECT_EQ(Count("Gameplay_Win"), 10);

@@ -12,6 +12,8 @@ namespace {
 
 /// How long it looks before each action: time for a tutorial to appear.
 constexpr double kGlanceSeconds = 0.5;
+/// On the home screen, which slides in and may have news.
+constexpr double kLookAroundSeconds = 1.5;
 /// Longer than a belt takes to come round.
 constexpr double kPatienceSeconds = 60;
 constexpr int kDragTries = 2;
@@ -61,6 +63,7 @@ void AttentivePlayer::PlayUntil(const std::function<bool()>& done) {
 }
 
 bool AttentivePlayer::Act() {
+  if (driver.Ui().TopScreen() == "Home") driver.Wait(kLookAroundSeconds);
   const UiView ui = driver.Ui();
   if (FollowPointer(ui)) return true;
   for (const char* name : kWaysOn) {
