@@ -105,6 +105,7 @@ void BuildDragMatchableDisplay(SceneObject& root) {
 void BuildMagicWandDisplay(SceneObject& root) {
   auto& display = AddBoardDisplay<MagicWandTutDisplay>(root);
   display.buttonMarker = AddControlMarker(root);
+  display.buttonMarker->Object().SetLocalEuler({0, 0, 180});  // From below, the banner would hide the hand.
 }
 
 void BuildUnlockWithKeyDisplay(SceneObject& root) { AddBoardDisplay<UnlockWithKeyTutDisplay>(root); }
