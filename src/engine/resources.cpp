@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 const RunLocal<std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>> records;
 
+/// Asked for again with every good that is made, which must not cost a visit to the disk.
+const RunLocal<std::set<std::string, std::less<>>> filesFound;
+
 bool StaysInside(std::string_view name) {
   if (name.starts_with('/') || name.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
   const fs::path path(name);
@@ -33,7 +36,12 @@ std::optional<fs::path> Locate(std::string_view file) {
 
 }  // namespace
 
-bool Resources::Exists(std::string_view file) { return Locate(file).has_value(); }
+bool Resources::Exists(std::string_view file) {
+  if (filesFound->contains(file)) return true;
+  if (!Locate(file)) return false;
+  filesFound->emplace(file);
+  return true;
+}
 
 std::optional<std::string> Resources::Read(std::string_view file) {
   const auto path = Locate(file);

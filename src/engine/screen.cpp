@@ -9,6 +9,8 @@ namespace shelfwise {
 namespace {
 
 constexpr std::array kSamplesOfPreset = {0, 0, 4, 4};
+/// Until the game has chosen: the first frame does not wait for buffers that may never be wanted.
+constexpr int kFirstPreset = 1;
 constexpr float kMinRenderScale = 0.25F;
 
 struct State {
@@ -16,8 +18,8 @@ struct State {
   int height = 960;
   std::optional<Rect> safeArea;
   float renderScale = 1;
-  int preset = 2;
-  int samples = kSamplesOfPreset[2];
+  int preset = kFirstPreset;
+  int samples = kSamplesOfPreset[kFirstPreset];
   int targetFrameRate = 60;
 };
 const RunLocal<State> state;

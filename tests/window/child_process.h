@@ -24,6 +24,7 @@ class ChildProcess {
   std::optional<int> Wait();
   /// Asks it to end, and waits.
   std::optional<int> Terminate();
+  pid_t Id() const { return id; }
   std::string Output() const { return folder.Read("out"); }
   std::string Errors() const { return folder.Read("err"); }
 

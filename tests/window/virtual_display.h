@@ -12,6 +12,8 @@ class VirtualDisplay {
  public:
   explicit VirtualDisplay(glm::ivec2 size);
 
+  /// The value for DISPLAY.
+  const std::string& Name() const { return name; }
   /// The command, made to run on this display.
   std::vector<std::string> Wrap(const std::vector<std::string>& command) const;
   /// Runs xdotool; raises when that fails.

@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include "engine/log.h"
+#include "host/gl/software_driver.h"
 
 namespace shelfwise {
 
 // OpenGL ES cannot tell the graphics memory. The default starts at middling quality, which calibration may lower.
+// A software driver has none, and so starts without multisampling, which would more than halve its frame rate.
 DeviceInfo SdlDevice::Info() const {
-  return {.operatingSystem = SDL_GetPlatform(), .systemMemoryMb = SDL_GetSystemRAM()};
+  DeviceInfo info{.operatingSystem = SDL_GetPlatform(), .systemMemoryMb = SDL_GetSystemRAM()};
+  if (DrawsInSoftware()) info.graphicsMemoryMb = 0;
+  return info;
 }
 
 void SdlDevice::OpenUrl(const std::string& url) {

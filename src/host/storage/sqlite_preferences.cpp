@@ -65,6 +65,8 @@ void SqlitePreferences::Open() {
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
   Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
   Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  begin = Prepare("BEGIN IMMEDIATE");
+  commit = Prepare("COMMIT");
   put = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
   remove = Prepare("DELETE FROM prefs WHERE key = ?1");
 
@@ -76,8 +78,7 @@ void SqlitePreferences::Open() {
 }
 
 void SqlitePreferences::Close() {
-  put.reset();
-  remove.reset();
+  for (Statement* statement : {&begin, &commit, &put, &remove}) statement->reset();
   database.reset();
 }
 
@@ -103,9 +104,9 @@ PreferenceBackend::Values SqlitePreferences::ReadAll() {
 
 void SqlitePreferences::Write(const Changes& changes) {
   try {
-    Execute("BEGIN IMMEDIATE");
+    Run(begin.get());
     for (const auto& [key, value] : changes) WriteOne(key, value);
-    Execute("COMMIT");
+    Run(commit.get());
   } catch (const SqliteError&) {
     sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
@@ -116,6 +117,10 @@ void SqlitePreferences::WriteOne(const std::string& key, const std::optional<Pre
   sqlite3_stmt* statement = value ? put.get() : remove.get();
   Check(BindAt(statement, 1, key));
   if (value) Check(std::visit([statement](const auto& held) { return BindAt(statement, 2, held); }, *value));
+  Run(statement);
+}
+
+void SqlitePreferences::Run(sqlite3_stmt* statement) const {
   sqlite3_step(statement);
   Check(sqlite3_reset(statement));  // Answers what the step did.
 }

@@ -30,11 +30,14 @@ class SqlitePreferences final : public PreferenceBackend {
   std::filesystem::path MoveAside() const;
   Statement Prepare(const char* sql) const;
   void Execute(const char* sql) const;
+  void Run(sqlite3_stmt* statement) const;
   void WriteOne(const std::string& key, const std::optional<PreferenceValue>& value) const;
   void Check(int result) const;
 
   std::filesystem::path file;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database{nullptr, nullptr};
+  Statement begin{nullptr, nullptr};
+  Statement commit{nullptr, nullptr};
   Statement put{nullptr, nullptr};
   Statement remove{nullptr, nullptr};
 };

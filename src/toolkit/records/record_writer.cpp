@@ -19,7 +19,11 @@ constexpr char32_t kLastSurrogate = 0xDFFF;
 constexpr char32_t kFirstPairedCharacter = 0x10000;
 constexpr char32_t kLastCharacter = 0x10FFFF;
 
-bool NeedsEscape(char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; }
+/// How many characters at the front need no escape.
+std::size_t PlainLength(std::string_view text) {
+  const auto needsEscape = [](char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; };
+  return std::find_if(text.begin(), text.end(), needsEscape) - text.begin();
+}
 
 /// Removes the first character of UTF-8 text. A stray byte becomes U+FFFD, so that what is written can be read again.
 char32_t TakeCharacter(std::string_view& text) {
@@ -79,7 +83,7 @@ void WriteValue(JsonText& out, float value) {
 void WriteValue(JsonText& out, std::string_view value) {
   out.text += '"';
   while (!value.empty()) {
-    const auto plain = static_cast<std::size_t>(std::find_if(value.begin(), value.end(), NeedsEscape) - value.begin());
+    const std::size_t plain = PlainLength(value);
     out.text += value.substr(0, plain);
     value.remove_prefix(plain);
     if (!value.empty()) AppendEscaped(out.text, TakeCharacter(value));
