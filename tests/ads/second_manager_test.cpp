@@ -410,6 +410,33 @@ TEST_F(SecondManagerTest, ALoadErrorIsFiledUnderItsFormatAndCutBetweenCharacters
   }
 }
 
+TEST_F(SecondManagerTest, EveryFormatReportsItsClicksAndItsRevenueUnderItsOwnName) {
+  struct Case {
+    SdkAdFormat format;
+    const char* placement;
+    const char* name;
+    const char* paidEvent;
+  };
+  Start();
+  for (const Case& each :
+       {Case{Banner, "100", "banner", "paid_ad_banner"}, Case{AppOpen, "402", "open_ad", "paid_ad_open_ads"},
+        Case{Interstitial, "301", "interstitial", "paid_ad_interstitial"},
+        Case{Rewarded, "201", "rewarded", "paid_ad_rewarded"}}) {
+    SCOPED_TRACE(each.name);
+    Load(each.format);
+    Display(each.format);
+    // All in one frame: the close must not renew the record under the events that came before it.
+    for (const auto type : {Clicked, RevenuePaid, Hidden}) sdk->Raise(each.format, type);
+    Wait(1);
+    const Json click = Events("ad_click_custom").back();
+    EXPECT_EQ(click["ad_format"], each.name);
+    EXPECT_EQ(click["placement_id"], each.placement);
+    ASSERT_EQ(Events(each.paidEvent).size(), 1U);
+    EXPECT_EQ(Events(each.paidEvent)[0]["placement_id"], each.placement);
+    EXPECT_EQ(Events(each.paidEvent)[0]["revenue_init"], 12000);
+  }
+}
+
 TEST_F(SecondManagerTest, AFailingActionEndsTheFramesDrainAndANestedOneJoinsIt) {
   LaunchBare();
   ThreadDispatcher::ExecuteOnMainThread([this] {

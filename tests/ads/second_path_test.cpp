@@ -67,6 +67,21 @@ TEST_F(SecondPathTest, OnlyAnEarnedRewardRestartsTheInterstitialSpacing) {
   }
 }
 
+TEST_F(SecondPathTest, TheBackKeyDoesNotReachTheScreenUnderTheOverlay) {
+  services["adLoad"]["outcome"] = "silent";
+  StartUp();
+  RequestReward();
+  Wait(1);
+  ASSERT_TRUE(OverlayIsUp());
+  driver->Press(Key::Escape);
+  EXPECT_TRUE(RunUntil([this] { return !answers.empty(); }));
+  EXPECT_EQ(backPresses, 0);
+
+  driver->Press(Key::Escape);
+  Wait(0.1);
+  EXPECT_EQ(backPresses, 1);
+}
+
 TEST_F(SecondPathTest, ASwitchThatArrivesAfterTheStartUpAnswersEveryRequestAtOnce) {
   services["remoteConfig"]["delay"] = 20;
   StartUp();

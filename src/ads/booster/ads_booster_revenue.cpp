@@ -134,6 +134,13 @@ void AdsBoosterRevenue::Set_eCPM_RatioIncrease(AdType type, float ratio) {
   if (AdBoosterConfig* config = FindBoosterConfig(type)) config->eCPM_ratioIncrease = ratio;
 }
 
+bool AdsBoosterRevenue::SetMin_eCPM(AdType type, float eCPM) {
+  AdBoosterConfig* config = FindBoosterConfig(type);
+  if (!config || config->numberAdLoad <= 0) return false;
+  config->min_eCPM = std::max(eCPM, 0.0F);
+  return true;
+}
+
 void AdsBoosterRevenue::Activate(AdType type, float eCPM) {
   const bool interstitial = type == AdType::Interstitial;
   const AnalyticsParameter format{"ad_format", TrackedName(type)};
@@ -149,9 +156,7 @@ void AdsBoosterRevenue::Activate(AdType type, float eCPM) {
   if (GetMin_eCPM(type) > 0) return;
 
   Log::Info("Activate Booster {} With eCPM {:.0f}", interstitial ? "Interstitial" : "Reward", eCPM);
-  AdBoosterConfig* config = FindBoosterConfig(type);
-  if (!config || config->numberAdLoad <= 0) return;
-  config->min_eCPM = std::max(eCPM, 0.0F);
+  if (!SetMin_eCPM(type, eCPM)) return;
   LoadAdBooster(type);
   FirebaseManager::LogEvent("init_revenue_booster", {format, worth});
 }
@@ -167,6 +172,9 @@ void AdsBoosterRevenue::LoadAdBooster(AdType type) {
   std::vector<AdBoosterInfo> candidates = config->GetAd2Load();
   if (candidates.empty()) return Log::Info("Don't have ads to load");
   state = AdState::Loading;
+  if (formats[type].result) {
+    return Log::Info("An {}_Booster Is Ready, Break load cycle", type == AdType::Interstitial ? "Inter" : "Reward");
+  }
   RunLoadCycle(type, std::move(candidates));
 }
 

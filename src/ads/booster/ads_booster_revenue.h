@@ -56,6 +56,8 @@ class AdsBoosterRevenue : public MonoSingleton<AdsBoosterRevenue> {
 
   bool SetupAdsBoosterInfo();
   void Activate(AdType type, float eCPM);
+  /// False for a format that may load nothing, whose floor stays unset.
+  bool SetMin_eCPM(AdType type, float eCPM);
   Task<> RunLoadCycle(AdType type, std::vector<AdBoosterInfo> candidates);
   Task<bool> LoadUnit(AdBoosterInfo unit);
 

@@ -1,6 +1,7 @@
 #include "widgets/loading/loading_overlays.h"
 
 #include "engine/graphics/clip_player.h"
+#include "engine/key_shield.h"
 #include "engine/resources.h"
 #include "engine/template.h"
 #include "toolkit/loading/loading_anywhere.h"
@@ -39,6 +40,7 @@ void BuildLoadingScreen(SceneObject& root) {
 
 /// A veil and not a page of its own, because it often lasts only a moment.
 void BuildAdLoadingScreen(SceneObject& root) {
+  root.Add<KeyShield>();  // The back key would close the popup that waits for the reward, and restart the clock.
   Canvas& canvas = ui::ScreenCanvas(root, kLoadingSortOrder);
   const Color veil = ui::kInk.WithAlpha(0.92F);
   constexpr float kHeight = 80;

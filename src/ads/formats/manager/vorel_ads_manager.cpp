@@ -11,6 +11,7 @@
 #include "engine/interface/image.h"
 #include "engine/player.h"
 #include "engine/preferences.h"
+#include "playerdata/saturating_add.h"
 #include "services/sole_instance.h"
 
 namespace shelfwise {
@@ -34,8 +35,6 @@ void VorelAdsManager::Awake() {
   if (Image* background = GetBannerBackGroundImage()) background->Object().SetActive(false);
 }
 
-const ComponentData& VorelAdsManager::Formats() const { return activeAdsManager->adComponents; }
-
 const AdsNetworkSetting* VorelAdsManager::AdsSetting() {
   if (!adsSetting) adsSetting = AdsNetworkSetting::LoadInstance();
   return adsSetting;
@@ -55,7 +54,7 @@ void VorelAdsManager::SetRemoveAd(bool removed) {
 void VorelAdsManager::SetRemoveAdDataFromSave() { isAdRemoved = Preferences::GetInt(kRemoveAdKey) == 1; }
 
 void VorelAdsManager::SetGameSession() {
-  Preferences::SetInt(kSessionCountKey, Preferences::GetInt(kSessionCountKey) + 1);
+  Preferences::SetInt(kSessionCountKey, SaturatingAdd(Preferences::GetInt(kSessionCountKey), 1));
 }
 
 int VorelAdsManager::GetGameSession() {
@@ -107,27 +106,27 @@ void VorelAdsManager::ShowBanner(const std::string& placementID, bool collapsibl
                                  BannerPosition position) {
   if (!Admits(placementID)) return;
   const bool mayCollapse = collapsible && AdsRemoteConfigManager::Values().IS_USING_COLLAPSIBLE;
-  Formats().bannerAd->ShowBanner(placementID, {mayCollapse, size, position});
+  activeAdsManager->ShowBanner(placementID, {mayCollapse, size, position});
 }
 
 void VorelAdsManager::RestoreBanner() { ShowBanner({}, false, BannerSize::Adaptive, BannerPosition::Bottom); }
 
 void VorelAdsManager::HideBanner() {
-  if (isInitialized) Formats().bannerAd->HideBanner();
+  if (isInitialized) activeAdsManager->HideBanner();
 }
 
 void VorelAdsManager::DestroyBanner() {
-  if (isInitialized) Formats().bannerAd->DestroyBanner();
+  if (isInitialized) activeAdsManager->DestroyBanner();
 }
 
-bool VorelAdsManager::IsBannerOn() const { return activeAdsManager && Formats().bannerAd->IsBannerOn(); }
+bool VorelAdsManager::IsBannerOn() const { return activeAdsManager && activeAdsManager->IsBannerOn(); }
 
 void VorelAdsManager::ToggleAutoRefreshBanner(bool on) {
-  if (activeAdsManager) Formats().bannerAd->ToggleAutoRefreshBanner(on);
+  if (activeAdsManager) activeAdsManager->ToggleAutoRefreshBanner(on);
 }
 
 void VorelAdsManager::ManualRefreshBanner() {
-  if (activeAdsManager) Formats().bannerAd->ManualRefreshBanner();
+  if (activeAdsManager) activeAdsManager->ManualRefreshBanner();
 }
 
 Image* VorelAdsManager::GetBannerBackGroundImage() {
@@ -149,71 +148,69 @@ void VorelAdsManager::ToggleBannerBackGround(bool on, Vec2 bannerSize, BannerPos
 // App-open advertisements.
 
 void VorelAdsManager::LoadOpenAd(const std::string& placementID) {
-  if (Admits(placementID)) Formats().openAd->LoadOpenAd(placementID);
+  if (Admits(placementID)) activeAdsManager->LoadOpenAd(placementID);
 }
 
 void VorelAdsManager::ShowOpenAd(const std::string& placementID, Callback<> onAdClosed) {
   if (!Admits(placementID)) return onAdClosed();
-  Formats().openAd->ShowOpenAd(placementID, std::move(onAdClosed));
+  activeAdsManager->ShowOpenAd(placementID, std::move(onAdClosed));
 }
 
 bool VorelAdsManager::CanShowOpenAd(const std::string& /*placementID*/) const {
-  return isInitialized && Formats().openAd->IsOpenAdReadyToShow();
+  return isInitialized && activeAdsManager->IsOpenAdAvailable();
 }
 
-bool VorelAdsManager::IsShowingOpenAd() const { return isInitialized && Formats().openAd->IsShowingOpenAd(); }
+bool VorelAdsManager::IsShowingOpenAd() const { return isInitialized && activeAdsManager->IsShowingOpenAd(); }
 
 // Interstitials.
 
 void VorelAdsManager::LoadInterstitial(const std::string& placementID) {
-  if (Admits(placementID)) Formats().interstitialAd->LoadInterstitial(placementID);
+  if (Admits(placementID)) activeAdsManager->LoadInterstitial(placementID);
 }
 
 void VorelAdsManager::ShowInterstitial(const std::string& placementID, Callback<> onAdClosed, float minLoadingTime) {
   if (!Admits(placementID)) return onAdClosed();
-  Formats().interstitialAd->ShowInterstitial(placementID, std::move(onAdClosed), minLoadingTime);
+  activeAdsManager->ShowInterstitial(placementID, std::move(onAdClosed), minLoadingTime);
 }
 
 bool VorelAdsManager::CanShowInterstitialAd(const std::string& placementID) const {
-  return isInitialized && Formats().interstitialAd->IsInterstitialReadyToShow(placementID);
+  return isInitialized && activeAdsManager->CanShowInterstitial(placementID);
 }
 
 bool VorelAdsManager::HasEnoughTimePassedSinceLastInter() const {
-  return isInitialized && Formats().interstitialAd->HasEnoughTimePassedSinceLastInter();
+  return isInitialized && activeAdsManager->HasEnoughTimePassedSinceLastInter();
 }
 
 bool VorelAdsManager::IsShowingInterstitial() const {
-  return isInitialized && Formats().interstitialAd->IsShowingInter();
+  return isInitialized && activeAdsManager->IsShowingInterstitial();
 }
 
 void VorelAdsManager::ResetTimeBetweenInterTimeCountDown() {
-  if (activeAdsManager) Formats().interstitialAd->ResetTimeBetweenInterCountDown();
+  if (activeAdsManager) activeAdsManager->ResetTimeBetweenInterCountDown();
 }
 
 // Rewarded advertisements.
 
 void VorelAdsManager::LoadReward(const std::string& placementID) {
-  if (isInitialized) Formats().rewardedAd->LoadReward(placementID);
+  if (isInitialized) activeAdsManager->LoadRewarded(placementID);
 }
 
 void VorelAdsManager::ShowReward(const std::string& placementID, Callback<void(bool)> onFinished,
                                  float minLoadingTime) {
   if (!isInitialized || !AdsRemoteConfigManager::CheckCanShowAdFromRemoteConfig(placementID)) return onFinished(false);
-  Formats().rewardedAd->ShowRewarded(placementID, std::move(onFinished), minLoadingTime);
+  activeAdsManager->ShowRewarded(placementID, std::move(onFinished), minLoadingTime);
 }
 
 bool VorelAdsManager::CanShowRewardedAd(const std::string& placementID) const {
-  return isInitialized && Formats().rewardedAd->IsRewardedReadyToShow(placementID);
+  return isInitialized && activeAdsManager->CanShowRewardedAd(placementID);
 }
 
-bool VorelAdsManager::IsShowingRewarded() const {
-  return activeAdsManager && Formats().rewardedAd->IsShowingRewarded();
-}
+bool VorelAdsManager::IsShowingRewarded() const { return activeAdsManager && activeAdsManager->IsShowingRewarded(); }
 
 // Consent and debugging.
 
 bool VorelAdsManager::IsUserInGDPRGeography() const {
-  return isInitialized && Formats().privacyFlow->IsUserInGDPRGeography();
+  return isInitialized && activeAdsManager->IsUserInGDPRGeography();
 }
 
 void VorelAdsManager::ShowConsentForm(Callback<void(bool)> onShown) {
@@ -223,7 +220,7 @@ void VorelAdsManager::ShowConsentForm(Callback<void(bool)> onShown) {
 Task<> VorelAdsManager::RunConsentForm(Callback<void(bool)> onShown) {
   ToggleLoading(true);
   const auto shown = std::make_shared<std::optional<bool>>();
-  Formats().privacyFlow->ShowConsentForm({this, [shown](bool success) { *shown = success; }});
+  activeAdsManager->ShowConsentForm({this, [shown](bool success) { *shown = success; }});
   // A service that never answers looks just like a user who is still reading; the form covers the game either way.
   const Polling polling{.step = 0, .budget = generalSetting.ConsentFormTimeout};
   const Task<bool> answered = PollUntil(*this, polling, [&shown] { return shown->has_value(); });
@@ -233,7 +230,7 @@ Task<> VorelAdsManager::RunConsentForm(Callback<void(bool)> onShown) {
 }
 
 void VorelAdsManager::ResetConsentFormValue() {
-  if (isInitialized) Formats().privacyFlow->ResetForm();
+  if (isInitialized) activeAdsManager->ResetConsentFormValue();
 }
 
 void VorelAdsManager::OpenDebuggerMenu() {

@@ -13,7 +13,6 @@ namespace shelfwise {
 class AbstractNetworkAdsManager;
 class Image;
 struct AdsNetworkSetting;
-struct ComponentData;
 
 /// A request is refused until the manager is initialised, for a placement that is switched off remotely, and, unless it
 /// is for a reward, while advertisements are removed. A refused show answers its caller at once.
@@ -130,7 +129,6 @@ class VorelAdsManager : public Component {
   bool StartPreload(AdFormat format);
   bool IsReady(AdFormat format, const std::string& placementID) const;
 
-  const ComponentData& Formats() const;
   bool Admits(const std::string& placementID) const { return isInitialized && CanShowAdWithPlacementID(placementID); }
   void TurnLoadingOn();
   void TurnLoadingOff();

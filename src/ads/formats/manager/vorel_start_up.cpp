@@ -125,13 +125,13 @@ Task<> VorelAdsManager::RunPreload() {
 bool VorelAdsManager::StartPreload(AdFormat format) {
   if (format == AdFormat::OpenAd && CanShowAds()) {
     Log::Info("Preload Open Ad");
-    Formats().openAd->PreloadOpenAd();
+    activeAdsManager->PreloadOpenAd();
   } else if (format == AdFormat::Interstitial && CanShowAds()) {
     Log::Info("Preload Interstitial Ad");
-    Formats().interstitialAd->PreloadInterstitial();
+    activeAdsManager->PreloadInterstitial();
   } else if (format == AdFormat::Rewarded) {
     Log::Info("Preload Reward Ad");
-    Formats().rewardedAd->PreloadRewardedAds();
+    activeAdsManager->PreloadRewardedAd();
   } else {
     return false;
   }

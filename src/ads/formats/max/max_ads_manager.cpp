@@ -22,6 +22,7 @@ void MaxAdsManager::Build(SceneObject& object) {
   formats.openAd = &object.Add<MaxOpenAd>();
   formats.interstitialAd = &object.Add<MaxInterstitial>();
   formats.rewardedAd = &object.Add<MaxRewarded>();
+  formats.rewardedInterstitialAd = &object.Add<MaxRewardedInterstitial>();
 }
 
 MaxAdsManager& MaxAdsManager::Instance() {

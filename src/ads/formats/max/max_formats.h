@@ -1,10 +1,11 @@
-/// The three full-screen formats on the mediation SDK.
+/// The full-screen formats on the mediation SDK.
 #pragma once
 
 #include "ads/formats/max/max_channel.h"
 #include "ads/formats/policy/abstract_interstitial.h"
 #include "ads/formats/policy/abstract_open_ad.h"
 #include "ads/formats/policy/abstract_rewarded.h"
+#include "ads/formats/policy/abstract_rewarded_interstitial.h"
 
 namespace shelfwise {
 
@@ -37,5 +38,7 @@ class MaxRewarded : public AbstractRewarded {
 
   MaxChannel channel{SdkAdFormat::Rewarded, {this, &MaxRewarded::OnSdkEvent}};
 };
+
+class MaxRewardedInterstitial : public AbstractRewardedInterstitial {};
 
 }  // namespace shelfwise

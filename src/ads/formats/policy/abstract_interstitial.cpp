@@ -112,8 +112,7 @@ void AbstractInterstitial::Handle(AdHappening happening) {
     case AdHappening::LoadFailed:
       return OnAdLoadedFail();
     case AdHappening::Displayed:
-      if (isShowingInter) closingStep = RunAfter(kHandBackDelay, {this, &AbstractInterstitial::TriggerOnAdClosedEvent});
-      return;
+      return OnAdOpenedSuccessed();
     case AdHappening::DisplayFailed:
       return EndShow(true);
     case AdHappening::Closed:
@@ -135,6 +134,10 @@ void AbstractInterstitial::OnAdLoadedFail() {
   if (!delay) return;
   VorelAdsManager::WarnInDebug(
       fmt::format("InterstitialAD_{}_Loaded_ Failed. Retry_after_{:.1f}_Second", slot.adData.PlacementID, *delay));
+}
+
+void AbstractInterstitial::OnAdOpenedSuccessed() {
+  if (isShowingInter) closingStep = RunAfter(kHandBackDelay, {this, &AbstractInterstitial::TriggerOnAdClosedEvent});
 }
 
 void AbstractInterstitial::EndShow(bool reload) {

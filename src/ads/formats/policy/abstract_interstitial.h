@@ -40,6 +40,7 @@ class AbstractInterstitial : public SingleSlotFormat {
   Task<bool> WaitForLoad(std::string placementID);
   void OnAdLoadedSuccessed();
   void OnAdLoadedFail();
+  void OnAdOpenedSuccessed();
   void EndShow(bool reload);
   /// Lifts the overlay and lets the caller go on.
   void TriggerOnAdClosedEvent();

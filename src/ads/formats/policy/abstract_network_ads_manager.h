@@ -6,6 +6,7 @@
 #include "ads/formats/policy/abstract_open_ad.h"
 #include "ads/formats/policy/abstract_policy_flow.h"
 #include "ads/formats/policy/abstract_rewarded.h"
+#include "ads/formats/policy/abstract_rewarded_interstitial.h"
 
 namespace shelfwise {
 
@@ -16,9 +17,10 @@ struct ComponentData {
   Ref<AbstractOpenAd> openAd;
   Ref<AbstractInterstitial> interstitialAd;
   Ref<AbstractRewarded> rewardedAd;
+  Ref<AbstractRewardedInterstitial> rewardedInterstitialAd;
 };
 
-/// Requests go straight to the formats in `adComponents`.
+/// It hands each request to its format in `adComponents`, where the request is described.
 class AbstractNetworkAdsManager : public Component {
  public:
   ComponentData adComponents;
@@ -29,6 +31,51 @@ class AbstractNetworkAdsManager : public Component {
 
   bool IsInitialized() const { return InitCompleted; }
   void OnInitializeCompleted() { InitCompleted = true; }
+
+  void ShowConsentForm(Callback<void(bool)> onShown) { adComponents.privacyFlow->ShowConsentForm(std::move(onShown)); }
+  bool IsUserInGDPRGeography() const { return adComponents.privacyFlow->IsUserInGDPRGeography(); }
+  void ResetConsentFormValue() { adComponents.privacyFlow->ResetForm(); }
+
+  void ShowBanner(const std::string& placementID, BannerOptions options) {
+    adComponents.bannerAd->ShowBanner(placementID, options);
+  }
+  void HideBanner() { adComponents.bannerAd->HideBanner(); }
+  void DestroyBanner() { adComponents.bannerAd->DestroyBanner(); }
+  bool IsBannerOn() const { return adComponents.bannerAd->IsBannerOn(); }
+  void ToggleAutoRefreshBanner(bool on) { adComponents.bannerAd->ToggleAutoRefreshBanner(on); }
+  void ManualRefreshBanner() { adComponents.bannerAd->ManualRefreshBanner(); }
+
+  void PreloadOpenAd() { adComponents.openAd->PreloadOpenAd(); }
+  void LoadOpenAd(const std::string& placementID) { adComponents.openAd->LoadOpenAd(placementID); }
+  void ShowOpenAd(const std::string& placementID, Callback<> onAdClosed) {
+    adComponents.openAd->ShowOpenAd(placementID, std::move(onAdClosed));
+  }
+  bool IsOpenAdAvailable() { return adComponents.openAd->IsOpenAdReadyToShow(); }
+  bool IsShowingOpenAd() const { return adComponents.openAd->IsShowingOpenAd(); }
+
+  void PreloadInterstitial() { adComponents.interstitialAd->PreloadInterstitial(); }
+  void LoadInterstitial(const std::string& placementID) { adComponents.interstitialAd->LoadInterstitial(placementID); }
+  void ShowInterstitial(const std::string& placementID, Callback<> onAdClosed, float minLoadingTime) {
+    adComponents.interstitialAd->ShowInterstitial(placementID, std::move(onAdClosed), minLoadingTime);
+  }
+  bool CanShowInterstitial(const std::string& placementID) {
+    return adComponents.interstitialAd->IsInterstitialReadyToShow(placementID);
+  }
+  bool HasEnoughTimePassedSinceLastInter() const {
+    return adComponents.interstitialAd->HasEnoughTimePassedSinceLastInter();
+  }
+  void ResetTimeBetweenInterCountDown() { adComponents.interstitialAd->ResetTimeBetweenInterCountDown(); }
+  bool IsShowingInterstitial() const { return adComponents.interstitialAd->IsShowingInter(); }
+
+  void PreloadRewardedAd() { adComponents.rewardedAd->PreloadRewardedAds(); }
+  void LoadRewarded(const std::string& placementID) { adComponents.rewardedAd->LoadReward(placementID); }
+  void ShowRewarded(const std::string& placementID, Callback<void(bool)> onFinished, float minLoadingTime) {
+    adComponents.rewardedAd->ShowRewarded(placementID, std::move(onFinished), minLoadingTime);
+  }
+  bool CanShowRewardedAd(const std::string& placementID) {
+    return adComponents.rewardedAd->IsRewardedReadyToShow(placementID);
+  }
+  bool IsShowingRewarded() const { return adComponents.rewardedAd->IsShowingRewarded(); }
 
  private:
   bool InitCompleted = false;

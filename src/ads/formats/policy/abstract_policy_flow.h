@@ -13,6 +13,8 @@ class AbstractPolicyFlow : public Component {
   virtual void ShowConsentForm(Callback<void(bool)> onShown) = 0;
   virtual void ResetForm() {}
   virtual bool IsUserInGDPRGeography() const = 0;
+  /// No flow reports this; the network's SDK heeds the user's choice by itself.
+  bool CanRequestAds() const { return false; }
 };
 
 }  // namespace shelfwise

@@ -189,8 +189,13 @@ void AbstractRewarded::EndShow(bool completed) {
   AdSlot& slot = *shown;
   Answer(CanClaimReward);
   if (completed) VorelAdsManagerCallbacks::Raise(AdHappening::Complete, slot.adData);
-  slot.Reset();
+  ResetRewadedData(slot);
   LoadReward(slot.adData.PlacementID);
+}
+
+void AbstractRewarded::ResetRewadedData(AdSlot& slot) {
+  slot.Reset();
+  CanClaimReward = false;
 }
 
 void AbstractRewarded::Answer(bool earned) {

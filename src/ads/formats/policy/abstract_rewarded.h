@@ -25,7 +25,6 @@ class AbstractRewarded : public Component {
   /// Null when none of the placement's slots is ready.
   AdSlot* GetReadyRewardedAdData(const std::string& placementID);
   bool IsShowingRewarded() const { return isShowingRewarded; }
-  const std::deque<AdSlot>& Slots() const { return rewardedAds; }
 
  protected:
   virtual void SetUpNetworkRewardAds() {}
@@ -42,6 +41,7 @@ class AbstractRewarded : public Component {
 
  private:
   void SetUpRewardedCaches();
+  void ResetRewadedData(AdSlot& slot);
   Task<> RunLoadCycle();
   Task<> LoadInTurn(std::vector<Ref<AdSlot>> slots);
   bool AnyIsLoading() const;

@@ -10,9 +10,6 @@
 namespace shelfwise {
 
 class SingleSlotFormat : public Component {
- public:
-  const AdSlot& Slot() const { return slot; }
-
  protected:
   explicit SingleSlotFormat(AdFormat format) : slot(format) {}
 

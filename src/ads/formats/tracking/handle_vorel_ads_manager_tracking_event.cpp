@@ -1,7 +1,5 @@
 #include "ads/formats/tracking/handle_vorel_ads_manager_tracking_event.h"
 
-#include <array>
-
 #include "ads/facade/ad_milestones.h"
 #include "ads/formats/core/vorel_ads_manager_callbacks.h"
 #include "ads/formats/tracking/ads_tracking_names.h"
@@ -18,17 +16,25 @@ namespace Param = AdsTrackingParam;
 constexpr std::size_t kLongestReason = 100;
 constexpr auto kCurrency = "USD";
 
-struct TrackedFormat {
-  AdFormat format;
-  const char* nameInClicks;
-  const char* paidEvent;
-};
-constexpr std::array kTrackedFormats = {
-    TrackedFormat{AdFormat::Banner, "banner", Name::paid_ad_banner},
-    TrackedFormat{AdFormat::OpenAd, "open_ad", Name::paid_ad_open_ads},
-    TrackedFormat{AdFormat::Interstitial, "interstitial", Name::paid_ad_interstitial},
-    TrackedFormat{AdFormat::Rewarded, "rewarded", Name::paid_ad_rewarded},
-};
+const char* NameInClicks(AdFormat format) {
+  switch (format) {
+    case AdFormat::Banner:
+    case AdFormat::CollasibleBanner:
+      return "banner";
+    case AdFormat::OpenAd:
+      return "open_ad";
+    case AdFormat::Native:
+      return "native";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Rewarded:
+      return "rewarded";
+    case AdFormat::InterstitialReward:
+      return "interstitial_rewarded";
+    default:
+      return "";
+  }
+}
 
 std::string ReasonOf(const AdData& ad) {
   return HandleVorelAdsManagerTrackingEvent::LimitStringLength(ad.ErrorReason, kLongestReason);
@@ -40,14 +46,16 @@ void LogFailure(const char* event, const AdData& ad, const std::string& placemen
 }
 
 void OnAdErrorLoadEvent(const AdData& ad) {
-  const std::string groupCode(GroupCode(ad.AdFormat));
-  LogFailure(Name::ad_error_load, ad, groupCode);
-  Log::Warning("Load Reward error {} {}", groupCode, ReasonOf(ad));
+  std::string placementID(GroupCode(ad.AdFormat));
+  if (placementID.empty()) placementID = ad.PlacementID;
+  LogFailure(Name::ad_error_load, ad, placementID);
+  Log::Warning("Load Reward error {} {}", placementID, ReasonOf(ad));
 }
 
 void OnAdErrorShowEvent(const AdData& ad) { LogFailure(Name::ad_error_show, ad, ad.PlacementID); }
 
-void OnAdClickCustomEvent(const AdData& ad, const char* format) {
+void OnAdClickCustomEvent(const AdData& ad) {
+  const char* format = NameInClicks(ad.AdFormat);
   FirebaseManager::LogEvent(
       Name::ad_click_custom,
       {{Param::ad_unit_id, ad.AdID}, {Param::placement_id, ad.PlacementID}, {Param::ad_format, format}});
@@ -104,26 +112,31 @@ void LogAdPaidEvent(const AdData& ad, const char* event) {
   LogRevenuePaidEventToFirebase(ad);
 }
 
-void Track(const TrackedFormat& tracked) {
-  const auto on = [&tracked](AdHappening happening, auto handler) {
-    VorelAdsManagerCallbacks::Of(tracked.format, happening).Subscribe(kNoOwner, handler);
+void Track(AdFormat format, const char* paidEvent) {
+  const auto on = [format](AdHappening happening, auto handler) {
+    VorelAdsManagerCallbacks::Of(format, happening).Subscribe(kNoOwner, handler);
   };
   on(AdHappening::LoadFailed, &OnAdErrorLoadEvent);
   on(AdHappening::DisplayFailed, &OnAdErrorShowEvent);
-  on(AdHappening::Clicked, [tracked](const AdData& ad) { OnAdClickCustomEvent(ad, tracked.nameInClicks); });
-  on(AdHappening::Paid, [tracked](const AdData& ad) { LogAdPaidEvent(ad, tracked.paidEvent); });
+  on(AdHappening::Clicked, &OnAdClickCustomEvent);
+  on(AdHappening::Paid, [paidEvent](const AdData& ad) { LogAdPaidEvent(ad, paidEvent); });
 }
 
 }  // namespace
 
 void HandleVorelAdsManagerTrackingEvent::Initialize() {
   using Hub = VorelAdsManagerCallbacks;
-  for (const TrackedFormat& tracked : kTrackedFormats) Track(tracked);
+  Track(AdFormat::Banner, Name::paid_ad_banner);
+  Track(AdFormat::OpenAd, Name::paid_ad_open_ads);
+  Track(AdFormat::Interstitial, Name::paid_ad_interstitial);
+  Track(AdFormat::Rewarded, Name::paid_ad_rewarded);
   Hub::Interstitial::OnInterstitialPaidEvent().Subscribe(
       kNoOwner, [](const AdData&) { AdMilestones::CountClosedInterstitial(); });
   Hub::Rewarded::OnRewardedPaidEvent().Subscribe(kNoOwner, [](const AdData&) { AdMilestones::CountCompletedReward(); });
   Hub::Rewarded::OnRewardedCompleteEvent().Subscribe(kNoOwner, &OnAdRewardCompletionEvent);
 }
+
+void HandleVorelAdsManagerTrackingEvent::OnNativeAdPaid(const AdData& ad) { LogAdPaidEvent(ad, Name::paid_ad_native); }
 
 std::string HandleVorelAdsManagerTrackingEvent::LimitStringLength(std::string_view text, std::size_t limit) {
   return std::string(CountCharacters(text) <= limit ? text : FirstCharacters(text, limit - 1));

@@ -6,10 +6,14 @@
 
 namespace shelfwise {
 
+struct AdData;
+
 class HandleVorelAdsManagerTrackingEvent {
  public:
   /// Subscribes for the rest of the run. Call it once.
   static void Initialize();
+  /// Subscribed to nothing, since the manager has no native format.
+  static void OnNativeAdPaid(const AdData& ad);
   /// The whole text when it has at most `limit` characters, else its first `limit` - 1.
   static std::string LimitStringLength(std::string_view text, std::size_t limit);
 };
