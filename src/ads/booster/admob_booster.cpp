@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ads/foreground_wait.h"
 #include "ads/formats/core/real_time_waits.h"
 #include "ads/formats/core/thread_dispatcher.h"
 #include "engine/service.h"
@@ -75,8 +76,9 @@ Task<> AdmobBooster::Show(Format format, std::string adUnitId, AdRequestInfo req
   };
   ad->Show(ThreadDispatcher::Relay(Callback<void(const BoosterAdEvent&)>(this, listen)));
 
-  const Task<bool> answer = PollUntil(*this, {.step = 0, .budget = kDisplayTimeout}, [&] { return !heard->empty(); });
-  co_await answer;
+  const Task<> timeout = ForegroundSeconds(kDisplayTimeout);
+  while (heard->empty() && timeout.IsRunning()) co_await NextFrame();
+  timeout.Cancel();
   while (!heard->empty() && !heard->contains(Type::Closed) && !heard->contains(Type::Failed)) co_await NextFrame();
 
   bool success = heard->contains(Type::Closed);
