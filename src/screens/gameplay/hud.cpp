@@ -8,6 +8,7 @@
 #include "engine/interface/opacity_group.h"
 #include "engine/tween.h"
 #include "screens/gameplay/game_sort_controller.h"
+#include "screens/gameplay/limit_warning.h"
 #include "toolkit/debug/debug_switch_active.h"
 #include "widgets/currency/counters.h"
 #include "widgets/currency/currency_display.h"
@@ -22,6 +23,9 @@ constexpr float kHudHeight = 330;
 constexpr float kFirstLine = -96;
 constexpr float kSecondLine = -236;
 constexpr float kSideMargin = 36;
+
+constexpr int kLowSeconds = 15;
+constexpr int kLowMoves = 5;
 
 constexpr float kFadeSeconds = 0.2F;
 constexpr Vec3 kComboPunch{0.18F};
@@ -46,6 +50,13 @@ void AddCoins(RectTransform& line, ScoreManager& score) {
   });
 }
 
+void WarnWhenLow(const ui::PillParts& pill, int warnFrom, std::function<int()> amountLeft) {
+  auto& warning = pill.root.Object().Add<LimitWarning>();
+  warning.label = pill.label;
+  warning.warnFrom = warnFrom;
+  warning.amountLeft = std::move(amountLeft);
+}
+
 void AddObjectives(RectTransform& line, GameSortManager& board) {
   auto& row = ui::Row(line, {.name = "Objectives", .spacing = 30, .at = {ui::kCenter, {14, 0}}});
   const auto addHidden = [&row](const ui::PillOptions& options) {
@@ -57,10 +68,12 @@ void AddObjectives(RectTransform& line, GameSortManager& board) {
   const auto clock = addHidden({.name = "Clock", .icon = "Icons/clock", .size = {310, 100}});
   board.clock->objectiveDisplayGroup = clock.root.Object();
   board.clock->clockText = clock.label;
+  WarnWhenLow(clock, kLowSeconds, [&board] { return static_cast<int>(board.clock->TimeLeft()); });
 
   const auto moves = addHidden({.name = "Moves", .icon = "Icons/moves", .size = {230, 100}});
   board.moveCounter->objectiveDisplayGroup = moves.root.Object();
   board.moveCounter->moveLeftText = moves.label;
+  WarnWhenLow(moves, kLowMoves, [&board] { return board.moveCounter->MovesLeft(); });
 
   const auto filler =
       addHidden({.name = "NoObjective", .text = "No rush", .icon = "Icons/coffee_break", .size = {350, 100}});

@@ -17,8 +17,11 @@
 namespace shelfwise {
 namespace {
 
-constexpr float kEntryHeight = 220;
+/// A 9:16 screen cuts through the fifth entry, which invites a scroll.
+constexpr float kEntryHeight = 256;
 constexpr float kEntrySpacing = 16;
+/// Further in than on other cards, as this one is nearly as wide as the screen.
+constexpr ui::Spot kCloseSpot{ui::kTopRight, {-34, -16}};
 
 constexpr const char* kOffers[] = {ItemsId::LifeTicket,     ItemsId::PU_MatchWand,     ItemsId::PU_Shuffle,
                                    ItemsId::PU_CloneSwap,   ItemsId::PU_Magnet,        ItemsId::PU_AddShelf,
@@ -48,13 +51,13 @@ SceneObject* AddEntry(ui::Node list, const char* id) {
                     .fontSize = 50,
                     .align = TextAlign::Left,
                     .size = {440, 60},
-                    .at = {ui::kTopLeft, {210, -14}}});
+                    .at = {ui::kTopLeft, {210, -26}}});
   ui::Label(plate, {.text = Describe(id),
                     .style = ui::TextStyle::Note,
                     .fontSize = 36,
                     .align = TextAlign::Left,
                     .size = {450, 132},
-                    .at = {ui::kTopLeft, {210, -70}}});
+                    .at = {ui::kTopLeft, {210, -84}}});
 
   item.buyButton =
       ui::Button(plate, {.name = "OnClickBuyItem", .price = "0", .size = {236, 124}, .at = {ui::kRight, {-18, 4}}});
@@ -68,7 +71,8 @@ void BuildShopPopup(Scene& scene) {
   auto& screen = scene.Root().Add<ShopPopupController>();
   auto& card = ui::PopupCard(screen, {.title = "Shop", .close = "Close", .width = 996, .spacing = 12});
   AddPurse(card);
-  ScrollView& list = ui::ScrollList(card, {.spacing = kEntrySpacing, .padding = {}, .size = {916, 1180}});
+  ui::Float(*card.closeButton, kCloseSpot);
+  ScrollView& list = ui::ScrollList(card, {.spacing = kEntrySpacing, .padding = {}, .size = {916, 1260}});
 
   std::map<std::string, Ref<SceneObject>> entries;
   for (const char* id : kOffers) {

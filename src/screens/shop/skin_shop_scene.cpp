@@ -11,8 +11,9 @@
 namespace shelfwise {
 namespace {
 
-constexpr Vec2 kEntrySize{290, 410};
-constexpr Vec2 kPreviewSize{700, 490};
+/// On a 9:16 screen two rows show whole, and enough of the third to invite a scroll.
+constexpr Vec2 kEntrySize{290, 356};
+constexpr Vec2 kPreviewSize{560, 392};
 constexpr float kPreviewBorder = 14;
 
 void BuildSkinEntry(SceneObject& entry) {
@@ -26,7 +27,7 @@ void BuildSkinEntry(SceneObject& entry) {
   item.chooseBackground = ui::Stretch(ring, Insets::All(-10)).Object();
   Image& plate = ui::Panel(entry, {.surface = ui::Surface::Plate, .size = Vec2(ui::kFill)});
   item.selectBtn = ui::MakeButton(plate, "OnSelectButton");
-  item.skinThumbnailImg = ui::Picture(plate, "", {.size = Vec2(250), .at = {ui::kTop, {0, -20}}});
+  item.skinThumbnailImg = ui::Picture(plate, "", {.size = Vec2(204), .at = {ui::kTop, {0, -16}}});
 
   const Vec2 buttonSize{256, 108};
   const ui::Spot foot{ui::kBottom, {0, 22}};

@@ -17,7 +17,8 @@ namespace {
 
 constexpr float kVeilAlpha = 0.62F;
 constexpr float kDialogWidth = 900;
-constexpr ui::Spot kDialogAboveBoard{ui::kTop, {0, -300}};
+/// From the middle, where the board is, so that it stays near the shelves on a tall screen.
+constexpr ui::Spot kDialogAboveBoard{ui::kCenter, {0, 530}};
 constexpr Vec2 kFingertip{0.41F, 0.97F};
 
 /// A hole in the veil, in the units of a `WorldMarker`.

@@ -3,6 +3,8 @@
 #include "board/controller/game_sort_manager.h"
 #include "board/powerups/interface/icon_jump.h"
 #include "board/powerups/interface/powerup_use_button.h"
+#include "content/asset_load_wrapper.h"
+#include "content/shop/shop_item_data.h"
 #include "engine/interface/rect_transform.h"
 #include "engine/interface/text.h"
 #include "engine/scene_object.h"
@@ -32,6 +34,8 @@ void DialogUnlockPowerup::Setup(std::optional<Context> context) {
   _powerupItemThumbnail = _itemReceivedDisplay->CreatedItems.at(0);
   for (const Ref<SimpleAnimObject>& anim : _showAnimObjects) anim->Show();
   title->SetText(_context.PopupData.title);
+  const ShopItemData* offer = AssetLoadWrapper::LoadShopItemData(_context.ItemReceiveData.ItemStacks.front().ItemId);
+  powerupName->SetText(offer ? offer->Title : "");
   description->SetText(_context.PopupData.text);
 }
 

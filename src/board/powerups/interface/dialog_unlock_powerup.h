@@ -30,6 +30,7 @@ class DialogUnlockPowerup : public Component {
   std::vector<Ref<SimpleAnimObject>> _hideAnimObjects;
   Template _unlockEffect;
   Ref<Text> title;
+  Ref<Text> powerupName;
   Ref<Text> description;
 
   /// With no context it shows the wand.

@@ -119,6 +119,7 @@ void BuildUnlockDialog(SceneObject& object) {
     ui::Rays(thumbnail, {.name = "Rays", .tint = ui::kGold, .size = Vec2(560)});
     ui::BuildItemThumbnail(thumbnail, {.showAmount = false, .hidden = true, .size = 320});
   });
+  dialog.powerupName = ui::Label(card, {.name = "Name", .style = ui::TextStyle::Heading, .fontSize = 76});
   dialog.description = ui::Label(card, {.name = "Description", .style = ui::TextStyle::Body, .fontSize = 52});
   ui::Button(card, {.name = "OnOkButton", .label = "Got it!"}, dialog, &DialogUnlockPowerup::OnOkButton);
   dialog._showAnimObjects = {dimming, AddPopIn(*card.frame, PopIn::WhenAsked)};

@@ -12,6 +12,8 @@ namespace {
 constexpr Color kGround = Color::Hex(0x1d1a33);
 constexpr Color kLetters = Color::Hex(0x9a96c0);
 constexpr float kFontSize = 36;
+/// Of the background, left showing above and below the advertisement.
+constexpr float kRim = 2;
 
 const RunLocal<int> visibleBanners;
 
@@ -44,7 +46,8 @@ void TestBanner::Build() {
 
   auto& face = background->Object().AddChild("Advertisement").Add<Image>();
   face.SetTint(kGround);
-  face.Transform().SetSize({Canvas::kReferenceSize.x, kHeight});
+  face.Transform().SetAnchors({0, 0}, {1, 1});
+  face.Transform().SetSizeDelta({0, -2 * kRim});
   Text& label = plain::AddLabel(face.Object(), "Test advertisement");
   label.SetFontSize(kFontSize);
   label.SetTint(kLetters);
