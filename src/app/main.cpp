@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   constexpr bool kDevelopment = SHELFWISE_DEVELOPMENT;
   GameOptions options{.player = {.seed = std::random_device()(),
                                  .development = kDevelopment,
-                                 .printFrom = kDevelopment ? LogType::Info : LogType::Warning},
+                                 .printFrom = kDevelopment ? LogType::Info : LogType::Error},
                       .live = true};
   std::optional<glm::ivec2> size;
   const auto setSize = [&](const std::string& text) { size = ParseSize(text); };

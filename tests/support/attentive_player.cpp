@@ -16,7 +16,6 @@ constexpr double kGlanceSeconds = 0.5;
 constexpr double kLookAroundSeconds = 1.5;
 /// Longer than a belt takes to come round.
 constexpr double kPatienceSeconds = 60;
-constexpr int kDragTries = 2;
 /// The buttons that lead on, the most urgent first.
 constexpr const char* kWaysOn[] = {"CloseAd",        "OnOkButton",         "OnDisplayClicked",
                                    "Confirm",        "OnSkipRewardButton", "OnNextButton",
@@ -129,14 +128,10 @@ bool AttentivePlayer::PlayBoard() {
 }
 
 void AttentivePlayer::Play(const stages::Move& move) {
-  // A belt can carry a slot out of sight in the frame of the touch. The drag then costs no move and is made again.
-  const int movesBefore = BoardView::Look().moves;
-  for (int tries = 0; tries < kDragTries && BoardView::Look().moves == movesBefore; ++tries) {
-    driver.Down(AwaitSlot(move.fromShelf, move.fromSlot));
-    driver.Move(AwaitSlot(move.toShelf, move.toSlot));
-    driver.Up();
-    Await(BoardView::IsIdle, "the board to rest");
-  }
+  driver.Down(AwaitSlot(move.fromShelf, move.fromSlot));
+  driver.Move(AwaitSlot(move.toShelf, move.toSlot));
+  driver.Up();
+  Await(BoardView::IsIdle, "the board to rest");
 }
 
 Vec2 AttentivePlayer::AwaitSlot(int shelf, int slot) {

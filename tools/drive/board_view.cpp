@@ -23,12 +23,21 @@ namespace {
 /// About the middle of a good.
 constexpr Vec3 kGrip{0, 0.35F, 0};
 
+/// A slot on a belt counts as hidden this close to the housing: it moves on between the look and the touch.
+constexpr Vec3 kBeltMargin{0.08F, 0.08F, 0};
+
 std::optional<Vec2> TouchPoint(const Shelf& shelf, int slot) {
   const Camera* camera = Camera::Main();
   if (!camera) return std::nullopt;
-  const Vec2 point = glm::round(Vec2(camera->WorldToScreenPoint(shelf.GetItemPosition(0, slot).value() + kGrip)));
-  if (!Rect{Vec2(1), Screen::Size() - 1.0F}.Contains(point) || IsOverInterface(point)) return std::nullopt;
-  return Driver::Flip(point);
+  const Vec3 grip = shelf.GetItemPosition(0, slot).value() + kGrip;
+  const auto pointAt = [&](Vec3 offset) { return glm::round(Vec2(camera->WorldToScreenPoint(grip + offset))); };
+  const auto isInReach = [&](Vec3 offset) {
+    const Vec2 point = pointAt(offset);
+    return Rect{Vec2(1), Screen::Size() - 1.0F}.Contains(point) && !IsOverInterface(point);
+  };
+  const Vec3 margin = shelf.Data().HasConveyor() ? kBeltMargin : Vec3(0);
+  if (!isInReach(margin) || !isInReach(-margin)) return std::nullopt;
+  return Driver::Flip(pointAt(Vec3(0)));
 }
 
 BoardView::Shelf LookAt(const Shelf& shelf) {
