@@ -32,5 +32,15 @@ TEST_F(WholeGame, IsWonByTouchFromTheFirstLaunchToPastStageOneHundred) {
   EXPECT_EQ(Count("Gameplay_Lose"), 0);
 }
 
+TEST_F(WholeGame, TheStagesWhoseTutorialsUseAPowerupCanBeWonWithoutIt) {
+  for (const int stage : {2, 6, 8}) {
+    Quit();
+    StartStage({.stage = stage});
+    AttentivePlayer player(*driver);
+    player.PlayUntil([] { return BoardView::Look().won; });
+    EXPECT_THAT(player.followed, testing::IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace shelfwise

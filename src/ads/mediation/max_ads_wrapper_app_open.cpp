@@ -19,7 +19,7 @@ void MAXAdsWrapper::RequestAppOpenAd(AdPlacement::Type placement, RewardDelegate
   if (appOpenAdObject && appOpenAdObject->CanShow()) return onAdLoaded({Result::Finished});
 
   appOpenAdObject =
-      std::make_shared<AppOpenAdObject>(AdObject{AdObjectState::Loading, placement}, std::move(onAdLoaded));
+      std::make_shared<AppOpenAdObject>(AppOpenAdObject{{AdObjectState::Loading, placement}, std::move(onAdLoaded)});
   Sdk().LoadAd(SdkAdFormat::AppOpen, *adUnitId);
   CoTimeoutAppOpen(appOpenAdObject);
   Events().onAOAdRequestedEvent.Raise(placement);

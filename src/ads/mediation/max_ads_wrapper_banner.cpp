@@ -40,7 +40,7 @@ void MAXAdsWrapper::ShowBanner(AdPlacement::Type placement, BannerTransform bann
     if (currentBannerAd->state != AdObjectState::LoadFailed) return;
   }
 
-  currentBannerAd = std::make_shared<BannerAdObject>(AdObject{AdObjectState::Loading, placement}, onAdLoaded);
+  currentBannerAd = std::make_shared<BannerAdObject>(BannerAdObject{{AdObjectState::Loading, placement}, onAdLoaded});
   Sdk().CreateBanner(*adUnitId, ToSdkPosition(bannerTransform.adPosition));
   Sdk().SetBannerBackgroundColor(*adUnitId, kBlack);
   Events().onBannerAdRequestedEvent.Raise(placement);

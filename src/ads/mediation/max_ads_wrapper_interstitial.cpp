@@ -10,8 +10,8 @@ void MAXAdsWrapper::RequestInterstitialNoShow(AdPlacement::Type placement, Inter
   if (!adUnitId) return onAdLoaded(false);
   if (currentInterstitialAd && currentInterstitialAd->CanShow()) return onAdLoaded(true);
 
-  currentInterstitialAd =
-      std::make_shared<InterstitialAdObject>(AdObject{AdObjectState::Loading, placement}, std::move(onAdLoaded));
+  currentInterstitialAd = std::make_shared<InterstitialAdObject>(
+      InterstitialAdObject{{AdObjectState::Loading, placement}, std::move(onAdLoaded)});
   Sdk().LoadAd(SdkAdFormat::Interstitial, *adUnitId);
   coTimeoutInterstitial = CoTimeoutInterstitial(currentInterstitialAd);
   Events().onInterAdRequestedEvent.Raise(placement);

@@ -1,5 +1,7 @@
 #include "engine/graphics/clip.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>

@@ -1,5 +1,6 @@
 #include "host/gl/quad_painter.h"
 
+#include <algorithm>
 #include <bit>
 #include <glm/gtc/type_ptr.hpp>
 

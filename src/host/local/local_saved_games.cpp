@@ -12,7 +12,7 @@ using Status = SavedGameRequestStatus;
 std::string NameOf(const SavedGameHandle& game) { return game ? game->fileName : std::string(); }
 
 SavedGameHandle HandleFor(Status status, const std::string& fileName, bool isOpen) {
-  return status == Status::Success ? std::make_shared<SavedGameMetadata>(fileName, isOpen) : nullptr;
+  return status == Status::Success ? std::make_shared<SavedGameMetadata>(SavedGameMetadata{fileName, isOpen}) : nullptr;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class SavedGamePicker : public Component {
         LayoutGroup::Settings{.flow = LayoutGroup::Flow::Row, .spacing = kGap, .fitWidth = true, .fitHeight = true});
     const float width = allowDelete ? kWidth - kDeleteWidth - kGap : kWidth;
     AddButton(row, "Pick_" + name, name, width).onClick.Subscribe(this, [this, name] {
-      Finish(SelectUIStatus::SavedGameSelected, std::make_shared<SavedGameMetadata>(name));
+      Finish(SelectUIStatus::SavedGameSelected, std::make_shared<SavedGameMetadata>(SavedGameMetadata{name}));
     });
     if (!allowDelete) return;
     AddButton(row, "Delete_" + name, "Delete", kDeleteWidth).onClick.Subscribe(this, [this, name, shown = Ref(row)] {
