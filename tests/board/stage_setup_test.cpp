@@ -26,6 +26,7 @@ TEST_F(StageSetupTest, AStageThatCannotBePlayedIsReportedWithItsNameAndTheReason
       {R"({"_webAmount": 1}, {"_webAmount": 2})", "shelf 1 has a web on the same grid position as shelf 0"},
       {R"({"rowsData": [["pear", "", "", "pear"]]})", "a row of 4 entries, but room for 3"},
       {R"({"type": 2, "rowsData": [["pear"], ["pear", "pear"]]})", "a row of 2 entries, but room for 1"},
+      {R"({"shelfLock": {"lockAmount": 3e38}})", "a number beyond 100000"},
       {"", "no shelves"}};
   Deal({"a _ _"});
   for (const auto& [shelves, reason] : cases) {

@@ -1,10 +1,7 @@
 #include "tests/support/journey_test.h"
 
-#include "host/storage/shipped_assets.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "playerdata/lives/user_life_ticket.h"
-#include "playerdata/progress/user_stage_progress.h"
-#include "playerdata/quests/user_quest.h"
 
 namespace shelfwise {
 namespace {
@@ -12,21 +9,6 @@ namespace {
 constexpr double kSecondsToEarnReward = 3.5;
 /// Looking at the interface costs more than a frame does.
 constexpr int kFramesBetweenLooks = 4;
-
-/// The tutorial store, read from the shipped assets since no run exists yet.
-std::string SeenTutorials(bool ofHomeToo) {
-  Json seen = Json::object();
-  const auto addEach = [&seen](const char* folder, const char* suffix) {
-    std::error_code absent;
-    for (const auto& file : std::filesystem::directory_iterator(ShippedAssets() / folder, absent)) {
-      seen[file.path().stem().string() + suffix] = 1;
-    }
-  };
-  addEach("PowerupData", "Unlock");
-  addEach("Tutorials", "");
-  if (!ofHomeToo) seen.erase("UnlockDailyQuest");
-  return Json{{"finishedTutorials", seen}}.dump();
-}
 
 }  // namespace
 
@@ -36,26 +18,7 @@ void JourneyTest::TearDown() {
 }
 
 void JourneyTest::StorePlayer(const ReturningPlayer& player) {
-  UserInventoryData inventory;
-  inventory.itemsOwned[ItemsId::MoneyItemId] = player.coins;
-  inventory.itemsOwned[ItemsId::LifeTicket] = player.lives;
-  for (const auto& [id, amount] : player.items) inventory.itemsOwned[id] = amount;
-  Store("USER_INVENTORY", inventory.ToJson());
-
-  UserStageProgressData progress;
-  progress.stagesPlayed = player.stagesPlayed;
-  progress.lastPlayedStageID = player.stage;
-  for (int stage = 1; stage <= player.stage; ++stage) {
-    progress.stageSavesData[std::to_string(stage)] = {
-        .stageID = stage, .isCompleted = stage < player.stage, .isUnlocked = true};
-  }
-  Store("USER_STAGE_PROGRESS", progress.ToJson());
-
-  if (player.hasSeenStageTutorials) Store("TUTORIAL_PROGRESS", SeenTutorials(player.hasSeenHomeTutorial));
-  if (player.loginRewardWaits) return;
-  UserQuestData quests;
-  quests.NextDailyRewardTime = *options.game.player.wallClockStart + std::chrono::years(1);
-  Store("USER_QUEST", quests.ToJson());
+  for (const auto& [key, value] : StoredRecords(player, *options.game.player.wallClockStart)) Store(key, *value);
 }
 
 void JourneyTest::WriteStage(int number, TinyBoard board, int seconds, int moves) {

@@ -8,13 +8,6 @@
 #include "host/local/text_file.h"
 
 namespace shelfwise {
-namespace {
-
-constexpr std::string_view kServiceNames[] = {"analytics",   "remoteConfig", "cloudSignIn", "cloudRead",
-                                              "cloudWrite",  "adInit",       "adLoad",      "adShow",
-                                              "boosterLoad", "boosterShow",  "consent"};
-
-}  // namespace
 
 std::optional<ServiceOutcome> ParseServiceOutcome(std::string_view text) {
   if (text == "ok") return ServiceOutcome::Ok;
@@ -24,7 +17,7 @@ std::optional<ServiceOutcome> ParseServiceOutcome(std::string_view text) {
 }
 
 ServiceBehaviour::ServiceBehaviour(const std::filesystem::path& file) {
-  for (const std::string_view name : kServiceNames) answers.emplace(name, Answer{});
+  for (const std::string_view name : kNames) answers.emplace(name, Answer{});
   try {
     Read(file);
   } catch (const std::exception& error) {

@@ -16,11 +16,11 @@ enum class ServiceOutcome { Ok, Fail, Silent };
 std::optional<ServiceOutcome> ParseServiceOutcome(std::string_view text);
 
 /// Safe on any thread. The run's own is `Service<ServiceBehaviour>()`.
-///
-/// The names are analytics, remoteConfig, cloudSignIn, cloudRead, cloudWrite, adInit, adLoad, adShow, boosterLoad,
-/// boosterShow and consent.
 class ServiceBehaviour {
  public:
+  static constexpr std::string_view kNames[] = {"analytics",   "remoteConfig", "cloudSignIn", "cloudRead",
+                                              "cloudWrite",  "adInit",       "adLoad",      "adShow",
+                                              "boosterLoad", "boosterShow",  "consent"};
   /// Seconds that an answer takes unless told otherwise.
   static constexpr double kDefaultDelay = 0.05;
 

@@ -50,7 +50,8 @@ void GameSortController::LoadGameScene(std::optional<Context> context, std::opti
 
 void GameSortController::OnActive(const std::any& data) {
   const auto* context = std::any_cast<Context>(&data);
-  _context = context ? *context : Context(UserStageProgress::Instance().Data().lastPlayedStageID);
+  // A damaged record can name a stage before the first, which no win would ever move on from.
+  _context = context ? *context : Context(std::max(UserStageProgress::Instance().Data().lastPlayedStageID, 1));
   _stageData = AssetLoadWrapper::LoadStageData(StageNumber(), true);
   LogAttemptEvent(TrackingName::Gameplay_Start, StageNumber());
   UserInventory::SetItemOwnedAmount(ItemsId::MoneyGained, 0);

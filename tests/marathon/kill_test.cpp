@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "engine/service.h"
+#include "host/local/text_file.h"
+#include "host/storage/sqlite_preferences.h"
+#include "playerdata/cloud/save_container.h"
+#include "tests/support/temp_folder.h"
+#include "tools/drive/returning_player.h"
+#include "tools/monkey/chance.h"
+#include "tools/monkey/forked.h"
+#include "tools/monkey/mischief.h"
+#include "tools/monkey/sensible_player.h"
+
+namespace shelfwise {
+namespace {
+
+using namespace std::chrono_literals;
+using Values = PreferenceBackend::Values;
+
+constexpr int kKills = 200;
+constexpr double kFrameSeconds = 0.1;
+
+/// What the game tells its killer. The store's whole content goes by its fingerprint.
+struct Testimony {
+  std::atomic<std::size_t> saved;
+  /// The same as `saved`, except during a save.
+  std::atomic<std::size_t> saving;
+  std::atomic<int> saves;
+  std::atomic<bool> playing;
+};
+
+std::size_t Fingerprint(const Values& values) {
+  std::string text;
+  for (const auto& entry : values) {
+    std::visit([&](const auto& held) { text += fmt::format("{}={}\n", entry.first, held); }, entry.second);
+  }
+  return std::hash<std::string>()(text);
+}
+
+class WitnessedStore : public PreferenceBackend {
+ public:
+  WitnessedStore(const std::filesystem::path& file, Testimony& testimony) : store(file), testimony(testimony) {
+    testimony.saved = testimony.saving = Fingerprint(values);
+  }
+
+  Values ReadAll() override { return store.ReadAll(); }
+
+  void Write(const Changes& changes) override {
+    for (const auto& [key, value] : changes) {
+      values.erase(key);
+      if (value) values[key] = *value;
+    }
+    testimony.saving = Fingerprint(values);
+    ++testimony.saves;
+    store.Write(changes);
+    testimony.saved = testimony.saving.load();
+  }
+
+ private:
+  SqlitePreferences store;
+  Testimony& testimony;
+  Values values = store.ReadAll();
+};
+
+class KillTest : public testing::Test {
+ protected:
+  template <class T>
+  static T Stored(const Values& values, const char* key) {
+    return ParseRecord<T>(std::get<std::string>(values.at(key)));
+  }
+
+  /// Runs in a process of its own.
+  void PlayUntilKilled(int launch, const Values& stored) const {
+    monkey::Phone phone({.game = {.player = {.dataFolder = data.Path(),
+                                             .seed = random.Next(),
+                                             .wallClockStart = firstLaunch + launch * 1h,
+                                             .printFrom = LogType::Exception}}},
+                        kFrameSeconds);
+    Provide<PreferenceBackend>(std::make_shared<WitnessedStore>(file, *testimony));
+    while (phone.Ui().TopScreen() != "Home" && phone.Ui().TopScreen() != "DailyReward") PlaySensibly(phone, random);
+
+    const int coins = *Stored<UserInventoryData>(stored, "USER_INVENTORY").itemsOwned.Find(ItemsId::MoneyItemId);
+    const auto progress = Stored<UserStageProgressData>(stored, "USER_STAGE_PROGRESS");
+    if (UserInventory::GetCurrencyOwned(CurrencyType::Money) != coins ||
+        UserStageProgress::Instance().Data().ToJson() != progress.ToJson()) {
+      phone.Fail("the game started without what it had saved");
+    }
+
+    GetOn(phone, random, false);
+    testimony->playing = true;
+    while (true) OneIn(random, 10) ? Fumble(phone, random) : PlaySensibly(phone, random);
+  }
+
+  /// Spins, since a save is over sooner than a sleep.
+  static void Await(const std::function<bool()>& condition, std::chrono::microseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+  }
+
+  void KillDuringPlay(int launch, const Values& stored) {
+    testimony->playing = false;
+    const pid_t game = Fork([&] { PlayUntilKilled(launch, stored); });
+    for (auto waited = 0ms; !testimony->playing && waited < 60s; ++waited) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(random.Range(0, 60'000) * 1us);
+    if (launch % 2 == 0) {
+      // Chance alone would seldom hit the middle of a save.
+      Await([this, before = testimony->saves.load()] { return testimony->saves != before; }, 200ms);
+      Await([] { return false; }, random.Range(0, 60) * 1us);
+    }
+    kill(game, SIGKILL);
+    ASSERT_EQ(AwaitFork(game).failure, strsignal(SIGKILL));
+    ASSERT_TRUE(testimony->playing);
+  }
+
+  const TempFolder data;
+  const std::filesystem::path file = data.Path() / SqlitePreferences::kFileName;
+  const LocalTime firstLaunch = *ParseLocalTime("2026-03-01T09:00:00");
+  const std::shared_ptr<Testimony> testimony = MakeSharedWithForks<Testimony>();
+  mutable Random random{1};
+};
+
+TEST_F(KillTest, TheGameAlwaysStartsAgainWithAllThatItHadSaved) {
+  SqlitePreferences(file).Write(StoredRecords({.stage = 5, .coins = 2000, .loginRewardWaits = true}, firstLaunch));
+  Values stored = SqlitePreferences(file).ReadAll();
+  int killsDuringASave = 0;
+  for (int launch = 0; launch < kKills; ++launch) {
+    SCOPED_TRACE(launch);
+    ASSERT_NO_FATAL_FAILURE(KillDuringPlay(launch, stored));
+    killsDuringASave += testimony->saved != testimony->saving;
+
+    stored = SqlitePreferences(file).ReadAll();
+    ASSERT_THAT(Fingerprint(stored), testing::AnyOf(testimony->saved.load(), testimony->saving.load()));
+    if (const auto backup = ReadTextFile(data.Path() / "cloud" / SaveContainer::kId)) {
+      ASSERT_NO_THROW(ParseSavedGame<SaveContainer>(*backup));
+    }
+  }
+  fmt::print("{} kills, {} of them during one of the {} saves\n", kKills, killsDuringASave, testimony->saves.load());
+  EXPECT_GT(testimony->saves, kKills);
+}
+
+}  // namespace
+}  // namespace shelfwise
