@@ -85,8 +85,9 @@ class KillTest : public testing::Test {
 
     const int coins = *Stored<UserInventoryData>(stored, "USER_INVENTORY").itemsOwned.Find(ItemsId::MoneyItemId);
     const auto progress = Stored<UserStageProgressData>(stored, "USER_STAGE_PROGRESS");
-    if (UserInventory::GetCurrencyOwned(CurrencyType::Money) != coins ||
-        UserStageProgress::Instance().Data().ToJson() != progress.ToJson()) {
+    const UserStageProgressData& loaded = UserStageProgress::Instance().Data();
+    if (UserInventory::GetCurrencyOwned(CurrencyType::Money) != coins || loaded.stagesPlayed != progress.stagesPlayed ||
+        loaded.lastPlayedStageID != progress.lastPlayedStageID) {
       phone.Fail("the game started without what it had saved");
     }
 

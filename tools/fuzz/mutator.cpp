@@ -21,7 +21,8 @@ Json OddNumber(Random& random) {
 }
 
 Json OddText(Random& random) {
-  static const Json texts = Json::parse(R"(["", " ", "0", "-1", "true", "NaN", "inf", "1e99", "{}", "[]", "{0}{", "%s%n",
+  static const Json texts =
+      Json::parse(R"(["", " ", "0", "-1", "true", "NaN", "inf", "1e99", "{}", "[]", "{0}{", "%s%n",
     "<b><color=#", "../Links", "/etc/passwd", "a\u0000b", "字😀", "key", "key_gold", "apple", "money", "skin_2", "Login",
     "0001-01-01T00:00:00", "9999-12-31T23:59:59.9999999", "2026-02-30T25:61:61", "2026-03-01T08:59:59+14:00"])");
   return OneIn(random, 30) ? Json(std::string(300, 'W')) : Pick(random, texts);

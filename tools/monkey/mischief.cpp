@@ -133,12 +133,21 @@ constexpr Act kFumbles[] = {
 };
 
 constexpr Act kDisturbances[] = {
-    {5, [](Phone& phone, Random& random) { phone.Background(Pick(random, {0.1, 3.0, 40.0, kHour, 5 * kHour})); }},
-    {3, [](Phone& phone, Random& random) { phone.Hitch(Pick(random, {0.1, 0.25, 2.0, 30.0})); }},
+    {5,
+     [](Phone& phone, Random& random) {
+       phone.Background(Pick(random, {0.1, 3.0, 40.0, kHour, 5 * kHour}));
+     }},
+    {3,
+     [](Phone& phone, Random& random) {
+       phone.Hitch(Pick(random, {0.1, 0.25, 2.0, 30.0}));
+     }},
     {3, [](Phone& phone, Random& random) { phone.SkipClock(AWhile(random)); }},
     {1, [](Phone& phone, Random& random) { phone.SkipClock(-AWhile(random)); }},
     {3, [](Phone& phone, Random& random) { phone.SetNetwork(OneIn(random, 2)); }},
-    {2, [](Phone& phone, Random& random) { phone.Wait(Pick(random, {3.0, 6.0, 12.0})); }},
+    {2,
+     [](Phone& phone, Random& random) {
+       phone.Wait(Pick(random, {3.0, 6.0, 12.0}));
+     }},
     {1, [](Phone& phone, Random&) { phone.RestoreServices(); }},
     {1, [](Phone& phone, Random&) { phone.Draw(); }},
     {2, LetTheClockRunLow},

@@ -45,7 +45,8 @@ class Chooser {
         if (source.door && !target.door && !IsDispenser(target)) {
           Offer(MiddleSlot(source), MiddleSlot(target), kDoorWorth);
         }
-        for (std::size_t slot = 0; IsOpen(source) && slot < source.slots.size(); ++slot) OfferGood(source, slot, target);
+        for (std::size_t slot = 0; IsOpen(source) && slot < source.slots.size(); ++slot)
+          OfferGood(source, slot, target);
       }
     }
     return best;
@@ -82,7 +83,8 @@ class Chooser {
 
     const std::vector<std::string> row = FrontRow(target);
     const std::size_t free = std::ranges::find(row, "") - row.begin();
-    if (free < row.size()) Offer(source.slots[slot], target.slots[free], Gain(source, slot, "") + Gain(target, free, id));
+    if (free < row.size())
+      Offer(source.slots[slot], target.slots[free], Gain(source, slot, "") + Gain(target, free, id));
   }
 
   void Offer(std::optional<Vec2> from, std::optional<Vec2> to, float worth) {

@@ -19,8 +19,8 @@ std::optional<ServiceOutcome> ParseServiceOutcome(std::string_view text);
 class ServiceBehaviour {
  public:
   static constexpr std::string_view kNames[] = {"analytics",   "remoteConfig", "cloudSignIn", "cloudRead",
-                                              "cloudWrite",  "adInit",       "adLoad",      "adShow",
-                                              "boosterLoad", "boosterShow",  "consent"};
+                                                "cloudWrite",  "adInit",       "adLoad",      "adShow",
+                                                "boosterLoad", "boosterShow",  "consent"};
   /// Seconds that an answer takes unless told otherwise.
   static constexpr double kDefaultDelay = 0.05;
 
