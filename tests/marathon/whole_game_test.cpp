@@ -35,7 +35,7 @@ TEST_F(WholeGame, IsWonByTouchFromTheFirstLaunchToPastStageOneHundred) {
 TEST_F(WholeGame, TheStagesWhoseTutorialsUseAPowerupCanBeWonWithoutIt) {
   for (const int stage : {2, 6, 8}) {
     Quit();
-    StartStage({.stage = stage});
+    StartStage({.stage = stage, .stagesPlayed = stage});  // More than the cloud copy of the one before.
     AttentivePlayer player(*driver);
     player.PlayUntil([] { return BoardView::Look().won; });
     EXPECT_THAT(player.followed, testing::IsEmpty());
