@@ -18,13 +18,13 @@ using testing::ThrowsMessage;
 class MonkeyTest : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeyTest, BreaksNothingInAShortEpisode) {
-  constexpr double kGameSeconds = 60;
+  constexpr double kGameSeconds = 180;
   const TempFolder data;
   EXPECT_NO_THROW(PlayEpisode(GetParam(), kGameSeconds, data.Path())) << LastActions(data.Path());
 }
 
-// One for each advertising path.
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2));
+// Two for each advertising path.
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(1, 5));
 
 TEST(MonkeyWatch, NoticesADeadEndADebtAndAnException) {
   const TempFolder data;
