@@ -1,6 +1,7 @@
 #include "tools/monkey/move_chooser.h"
 
 #include <algorithm>
+#include <map>
 
 #include "content/game_const.h"
 
