@@ -10,6 +10,8 @@
 #include "engine/interface/text.h"
 #include "engine/random.h"
 #include "engine/scene_object.h"
+#include "playerdata/progress/user_stage_progress.h"
+#include "playerdata/quests/user_quest.h"
 #include "screens/gameplay/game_sort_controller.h"
 #include "tests/board/powerup_test.h"
 #include "tests/support/in_house_ads.h"
@@ -69,11 +71,36 @@ TEST_F(PowerupTest, APowerupWithNoTargetSaysSoAndIsGivenBack) {
   EXPECT_EQ(Attempt().MoveCount, 1);
 }
 
+TEST_F(PowerupTest, OnlyAUseThatActsIsCreditedToTheQuestsAndTheAttempt) {
+  // No kind has three in view, and none but the clone's own stands whole in the two front rows.
+  Deal({"a b _ | a b _ | a b _", "_ _ _", "c d e | c d e | c d e", "_ _ _"});
+  UserStageProgress::CompleteStage(UserQuest::StageUnlockQuest);
+  int deeds = 0;
+  UserQuest::AddTaskListener("UsePowerup", {&log, [&deeds](std::string_view, int value) { deeds += value; }});
+  for (const char* id : {"match_wand", "clone_swap"}) {
+    Own(id, 1);
+    for (int tap = 0; tap < 3; ++tap) {
+      Tap(id);
+      AwaitScreen("Popup");
+      Tap("OnOkButton");
+      AwaitScreen("GameSort");
+    }
+    EXPECT_EQ(Owned(id), 1);
+    EXPECT_EQ(Attempt().PowerupsUseCount[id], 0) << id;
+  }
+  EXPECT_EQ(deeds, 0);
+
+  Use("shuffle");
+  EXPECT_EQ(deeds, 1);
+  EXPECT_EQ(Attempt().PowerupsUseCount["shuffle"], 1);
+}
+
 TEST_F(PowerupTest, TheCloneIsGivenBackWhenOnlyKeysStandInFront) {
   Deal({"k _ _ | a a a", "lock1: _ _ _"});
   Use("clone_swap");
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Failed to find item to duplicate")));
   EXPECT_EQ(Owned("clone_swap"), 1);
+  EXPECT_EQ(Attempt().PowerupsUseCount["clone_swap"], 0);
 }
 
 TEST_F(PowerupTest, TheCloneCopiesTheLastShelfsGoodOntoTheThreeSetsMostInFront) {

@@ -25,11 +25,11 @@ ShelfData::ShelfType BodyInUse(const StageSetup& setup) {
 
 }  // namespace
 
-Task<> AdditionalShelf::Use() {
+Task<bool> AdditionalShelf::Use() {
   co_await PowerupBase::Use();
   if (used) {
     GiveBack();
-    co_return;
+    co_return false;
   }
   used = true;
   StageSetup& setup = *StageSetup::Instance();
@@ -39,6 +39,7 @@ Task<> AdditionalShelf::Use() {
   setup.AddShelf(*shelf);
   Reveal();
   co_await GameSeconds(kWorkSeconds);
+  co_return true;
 }
 
 void AdditionalShelf::Reveal() {

@@ -18,7 +18,7 @@ class AdditionalShelf : public PowerupBase {
   ShelfData shelfData;
   Ref<ParticleEmitter> appearEffect;
 
-  Task<> Use() override;
+  Task<bool> Use() override;
 
  private:
   void Reveal();

@@ -41,14 +41,16 @@ MatchableItemBase* MatchWand::FindItemWhoseSetIsVisible() {
   return nullptr;
 }
 
-Task<> MatchWand::Use() {
+Task<bool> MatchWand::Use() {
   co_await PowerupBase::Use();
   const Ref<MatchableItemBase> target = FindItemWhoseSetIsVisible();
-  if (target) {
-    co_await UseOnItem(target);
-  } else {
+  if (!target) {
     Refuse("Magic wand can't be used right now.");
+    co_return false;
   }
+  const Task<> work = UseOnItem(target);
+  co_await work;
+  co_return true;
 }
 
 Task<> MatchWand::OnClick(Ref<MatchableItemBase> tapped) {

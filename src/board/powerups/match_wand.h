@@ -21,7 +21,7 @@ class MatchWand : public PowerupBase {
   /// Between the gathered goods.
   float attractDestinationPadding = 0.5F;
 
-  Task<> Use() override;
+  Task<bool> Use() override;
   /// The tap mode, in which the player chooses the kind. Does nothing for a key, or with fewer than three in view.
   Task<> OnClick(Ref<MatchableItemBase> tapped);
   /// Puts the wand away.

@@ -7,13 +7,14 @@
 
 namespace shelfwise {
 
-Task<> MultiplyIncome::Use() {
+Task<bool> MultiplyIncome::Use() {
   constexpr float kWorkSeconds = 1;
   co_await PowerupBase::Use();
   GameSortManager::Instance()->ScoreManager().SetIncomeMultiplier(incomeMultiplier);
   starVisual->SetActive(true);
   AudioManager::Instance().PlaySfx("ngoi_sao");
   co_await GameSeconds(kWorkSeconds);
+  co_return true;
 }
 
 }  // namespace shelfwise

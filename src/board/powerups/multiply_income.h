@@ -12,7 +12,7 @@ class MultiplyIncome : public PowerupBase {
   /// Stays shown once used.
   Ref<SceneObject> starVisual;
 
-  Task<> Use() override;
+  Task<bool> Use() override;
 };
 
 }  // namespace shelfwise

@@ -16,8 +16,9 @@ class PowerupBase : public Component {
 
   /// The manager goes by `data`, so this raises `std::logic_error` unless a powerup overrides it.
   virtual std::string GetId() const;
-  /// One has already been taken from the inventory.
-  virtual Task<> Use() { co_return; }
+  /// Runs it, one having been taken from the inventory, and answers whether it acted. One that cannot act gives itself
+  /// back and answers false, and knows that before its first wait: a use that is still running is credited.
+  virtual Task<bool> Use() { co_return true; }
   virtual void StartUseAnimation() {}
   void Setup() {}
 

@@ -29,7 +29,7 @@ PowerupUtil::Items PowerupMagnet::GetAffectedItems() {
   return items;
 }
 
-Task<> PowerupMagnet::Use() {
+Task<bool> PowerupMagnet::Use() {
   co_await PowerupBase::Use();
   MoveBeforeBoard();
   magnetRenderer->SetActive(true);
@@ -56,6 +56,7 @@ Task<> PowerupMagnet::Use() {
   magnetRenderer->SetActive(false);
   electricEffect->Stop();
   disappearEffect->Play();
+  co_return true;
 }
 
 Task<> PowerupMagnet::ScoreSetLater(Vec3 position) {

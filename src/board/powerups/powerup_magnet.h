@@ -22,7 +22,7 @@ class PowerupMagnet : public PowerupBase {
   Ref<ParticleEmitter> disappearEffect;
 
   std::string GetId() const override;
-  Task<> Use() override;
+  Task<bool> Use() override;
   /// The goods that a use would pull now.
   static PowerupUtil::Items GetAffectedItems();
 

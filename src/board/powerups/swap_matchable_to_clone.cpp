@@ -29,31 +29,31 @@ std::optional<std::string> FindTemplateId() {
 
 }  // namespace
 
-Task<> SwapMatchableToClone::Use() {
+Task<bool> SwapMatchableToClone::Use() {
   co_await PowerupBase::Use();
-  Transform();
-}
-
-Task<> SwapMatchableToClone::Transform() {
-  const ScopedAction token = GameSortManager::CreatePowerupActionThread();
   const std::optional<std::string> templateId = FindTemplateId();
   if (!templateId) {
     Log::Error("Failed to find item to duplicate");
     GiveBack();
-    co_return;
+    co_return false;
   }
-  const std::vector<PowerupUtil::Items> sets = PowerupUtil::GetBestSets(kMostSets, *templateId);
+  std::vector<PowerupUtil::Items> sets = PowerupUtil::GetBestSets(kMostSets, *templateId);
   if (sets.empty()) {
     Refuse("Already transformed everything.");
-    co_return;
+    co_return false;
   }
+  Transform(*templateId, std::move(sets));
+  co_return true;
+}
 
+Task<> SwapMatchableToClone::Transform(std::string templateId, std::vector<PowerupUtil::Items> sets) {
+  const ScopedAction token = GameSortManager::CreatePowerupActionThread();
   GameEvent move{.EventType = GameEvent::Type::MatchableDropped};
   std::vector<TaskHandle> swaps;
   for (const PowerupUtil::Items& set : sets) {
     for (const Ref<MatchableItemBase>& item : set) {
       move.ChangedShelves.Add(item->Shelf());
-      swaps.push_back(item->SwapItem(*templateId));
+      swaps.push_back(item->SwapItem(templateId));
     }
   }
   constexpr float kUntilNewModels = AnimDuration_1 + AnimDuration_2;

@@ -1,7 +1,11 @@
 /// The clone, which turns up to three kinds of goods near the front into copies of one more.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "board/powerups/powerup_base.h"
+#include "board/powerups/powerup_util.h"
 
 namespace shelfwise {
 
@@ -13,10 +17,10 @@ class SwapMatchableToClone : public PowerupBase {
   static constexpr float AnimDuration_2 = 0.5F;
 
   /// Starts the work and ends at once.
-  Task<> Use() override;
+  Task<bool> Use() override;
 
  private:
-  Task<> Transform();
+  Task<> Transform(std::string templateId, std::vector<PowerupUtil::Items> sets);
 };
 
 }  // namespace shelfwise

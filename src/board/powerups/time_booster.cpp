@@ -6,7 +6,7 @@
 
 namespace shelfwise {
 
-Task<> TimeBooster::Use() {
+Task<bool> TimeBooster::Use() {
   constexpr float kWorkSeconds = 1;
   co_await PowerupBase::Use();
   effectVisual->SetActive(true);
@@ -14,6 +14,7 @@ Task<> TimeBooster::Use() {
   co_await GameSeconds(kWorkSeconds);
   clock->AddBonusTimeLimit(timeAdd);
   effectVisual->SetActive(false);
+  co_return true;
 }
 
 }  // namespace shelfwise

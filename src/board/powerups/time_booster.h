@@ -15,7 +15,7 @@ class TimeBooster : public PowerupBase {
   Ref<SceneObject> effectVisual;
   Ref<GameClock> clock;
 
-  Task<> Use() override;
+  Task<bool> Use() override;
 };
 
 }  // namespace shelfwise

@@ -13,9 +13,9 @@ void IngamePowerupUseButton::OnClick() {
   // The bar is still in reach for a moment after the last set, when a powerup would be spent for nothing.
   if (IsLocked() || !board || !board->CanUsePowerup() || board->GameHasEnded()) return;
   if (UserInventory::GetItemOwnedAmount(Data().ID) <= 0) return ShowBuyPopup();
-  PowerupManager::Instance()->UsePowerup(Data().ID);
+  const PowerupData* powerup = powerupData;
+  PowerupManager::Instance()->UsePowerup(powerup->ID, {this, [powerup] { powerup->OnUsed(UserQuest::DoTask); }});
   Refresh();
-  Data().OnUsed(UserQuest::DoTask);
 }
 
 }  // namespace shelfwise

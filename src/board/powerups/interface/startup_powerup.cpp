@@ -47,8 +47,9 @@ Task<> StartupPowerup::UseBoostersAndStart() {
   for (const Ref<StartupPowerupToggle>& toggle : powerupToggles) {
     if (!toggle->IsOn()) continue;
     const PowerupData& powerup = toggle->Data();
-    const Task<> use = PowerupManager::Instance()->UsePowerup(powerup.ID);
-    co_await use;
+    const Task<bool> use = PowerupManager::Instance()->UsePowerup(powerup.ID);
+    const bool acted = co_await use;
+    if (!acted) continue;
     parameters.push_back({fmt::format(TrackingParameter::powerupX_used, powerup.ID), 1});
     powerup.OnUsed(UserQuest::DoTask);
   }

@@ -47,7 +47,7 @@ bool IsAnyRowClearing(const StageSetup& setup) {
 
 }  // namespace
 
-Task<> RearrangeStage::Use() {
+Task<bool> RearrangeStage::Use() {
   co_await PowerupBase::Use();
   const ScopedAction token = GameSortManager::CreatePowerupActionThread();
   const Ref<StageSetup> setup = StageSetup::Instance();
@@ -72,6 +72,7 @@ Task<> RearrangeStage::Use() {
   GameEvent move{.EventType = GameEvent::Type::MatchableDropped};
   move.ChangedShelves.Assign(setup->CreatedShelves());
   GameEvent::Trigger(move);
+  co_return true;
 }
 
 Task<> RearrangeStage::LiftOff() {

@@ -19,7 +19,7 @@ class RearrangeStage : public PowerupBase {
   Ref<ParticleEmitter> _appearEffect;
   float ItemJumpAnimDuration = 0.83F;
 
-  Task<> Use() override;
+  Task<bool> Use() override;
 
  private:
   /// Ends when the last good has started.
