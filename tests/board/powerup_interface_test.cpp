@@ -15,9 +15,9 @@ class PowerupInterfaceTest : public PowerupTest {
     return *PowerupManager::Instance()->GetPowerupUseButton(id);
   }
 
+  static PowerupUnlocker& Unlocker() { return *Stage().Object().GetScene().Root().GetInChildren<PowerupUnlocker>(); }
   bool CheckUnlock(int stage) {
-    auto* unlocker = Stage().Object().GetScene().Root().GetInChildren<PowerupUnlocker>();
-    return unlocker->CheckUnlockPowerup(stage, {kNoOwner, [this] { ++completions; }});
+    return Unlocker().CheckUnlockPowerup(stage, {kNoOwner, [this] { ++completions; }});
   }
 
   const Rows board{"a a b", "a b b", "_ _ _"};
@@ -92,6 +92,35 @@ TEST_F(PowerupInterfaceTest, StageFourPresentsTheShuffleAndThenTheCloneAndOnlyOn
   EXPECT_FALSE(ButtonOf("clone_swap").IsLocked());
   Use("match_wand");
   EXPECT_EQ(Attempt().Score, 3);
+}
+
+TEST_F(PowerupInterfaceTest, APowerupWhoseDescriptionCannotBeReadIsLeftOutAndTheStagePlaysOn) {
+  // Each on the stage that presents it, with that stage's unlock dialogs and tutorials.
+  const std::pair<const char*, int> cases[] = {{"match_wand", 2}, {"shuffle", 4},      {"clone_swap", 4},
+                                               {"magnet", 6},     {"time_booster", 8}, {"multiply_income", 10},
+                                               {"add_shelf", 11}};
+  for (const auto& [id, stage] : cases) {
+    SCOPED_TRACE(id);
+    const std::filesystem::path file = fmt::format("PowerupData/{}.json", id);
+    assets.Write(file, R"({"icon": "InventoryItemIcons/magnet", "price": 1, "_onUsedTasks": ["NoSuchTask"]})");
+    log.Clear();
+    Open({"a a _", "a b b", "b _ _"}, {.stage = stage, .tutorials = true});
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(fmt::format("\"{}\" is left out", id))));
+    EXPECT_EQ(PowerupManager::Instance()->GetPowerupUseButton(id), nullptr);
+    EXPECT_EQ(Ui().FindButton(id), nullptr);
+
+    const Ref<SceneObject> dialogs = Unlocker().shield;
+    ASSERT_TRUE(RunUntil([this, &dialogs] {
+      for (const char* button : {"OnOkButton", "Confirm"}) {
+        if (Ui().FindButton(button) && Stage().FinishedGameStartAnim()) driver->Tap(button);
+      }
+      return Stage().HasStarted() && !dialogs->ActiveSelf() && Board().idle;
+    }));
+    Play({1, 0}, {0, 2});
+    Play({2, 0}, {1, 0});
+    EXPECT_TRUE(Stage().HasWon());
+    std::filesystem::remove(assets.Path() / file);
+  }
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "board/score/score_manager.h"
 #include "board/setup/stage_setup.h"
 #include "board/shelves/shelf.h"
-#include "content/asset_load_wrapper.h"
 #include "engine/scene_object.h"
 #include "playerdata/inventory/items_id.h"
 #include "widgets/currency/currency_display.h"
@@ -25,37 +24,48 @@
 namespace shelfwise {
 namespace {
 
+/// Null, and left out of the stage, when its description cannot be read.
 template <class Kind>
-Kind& AddPowerup(PowerupManager& manager, const char* id) {
+Kind* AddPowerup(PowerupManager& manager, const char* id) {
+  const PowerupData* data = PowerupManager::LoadData(id);
+  if (!data) return nullptr;
   auto& powerup = manager.Object().AddChild().Add<Kind>();
-  powerup.data = AssetLoadWrapper::LoadPowerupData(id);
+  powerup.data = data;
   manager.powerups.emplace_back(powerup);
-  return powerup;
+  return &powerup;
+}
+
+template <class Kind>
+void AddDressed(PowerupManager& manager, const char* id) {
+  if (Kind* powerup = AddPowerup<Kind>(manager, id)) Dress(*powerup);
 }
 
 void AddExtraShelf(PowerupManager& manager, StageSetup& setup) {
+  auto* powerup = AddPowerup<AdditionalShelf>(manager, ItemsId::PU_AddShelf);
+  if (!powerup) return;
   SceneObject& prepared = setup.Object().AddChild("ExtraShelf");
   BuildShelf(prepared);
   prepared.SetActive(false);
-  auto& powerup = AddPowerup<AdditionalShelf>(manager, ItemsId::PU_AddShelf);
-  powerup.shelf = prepared.Get<Shelf>();
-  powerup.shelfData.rowsData.emplace_back();
-  Dress(powerup);
+  powerup->shelf = prepared.Get<Shelf>();
+  powerup->shelfData.rowsData.emplace_back();
+  Dress(*powerup);
 }
 
 void AddPowerups(PowerupManager& manager, GameSortManager& board) {
-  Dress(AddPowerup<MatchWand>(manager, ItemsId::PU_MatchWand));
-  Dress(AddPowerup<RearrangeStage>(manager, ItemsId::PU_Shuffle));
+  AddDressed<MatchWand>(manager, ItemsId::PU_MatchWand);
+  AddDressed<RearrangeStage>(manager, ItemsId::PU_Shuffle);
   AddPowerup<SwapMatchableToClone>(manager, ItemsId::PU_CloneSwap);  // Each good shows its own change.
-  Dress(AddPowerup<PowerupMagnet>(manager, ItemsId::PU_Magnet));
+  AddDressed<PowerupMagnet>(manager, ItemsId::PU_Magnet);
   AddExtraShelf(manager, board.StageSetup());
 
-  auto& timeBooster = AddPowerup<TimeBooster>(manager, ItemsId::PU_TimeBooster);
-  timeBooster.clock = board.clock;
-  Dress(timeBooster, board.clock->objectiveDisplayGroup.Get());
-
-  const Ref<CurrencyDisplay> coins = board.scoreManager->moneyAcquiredBoard;
-  Dress(AddPowerup<MultiplyIncome>(manager, ItemsId::PU_MultiplyIncome), coins ? &coins->Object() : nullptr);
+  if (auto* timeBooster = AddPowerup<TimeBooster>(manager, ItemsId::PU_TimeBooster)) {
+    timeBooster->clock = board.clock;
+    Dress(*timeBooster, board.clock->objectiveDisplayGroup.Get());
+  }
+  if (auto* income = AddPowerup<MultiplyIncome>(manager, ItemsId::PU_MultiplyIncome)) {
+    const Ref<CurrencyDisplay> coins = board.scoreManager->moneyAcquiredBoard;
+    Dress(*income, coins ? &coins->Object() : nullptr);
+  }
 }
 
 }  // namespace

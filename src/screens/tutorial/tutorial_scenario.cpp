@@ -21,6 +21,11 @@ void LockUntil(std::string_view powerupId, int stage) {
   if (auto* button = manager->GetPowerupUseButton(powerupId)) button->ToggleLock(true, stage);
 }
 
+/// False for one that the stage goes without, whose step would wait for a button that is not there.
+bool Offered(std::string_view powerupId) {
+  return PowerupManager::Instance()->GetPowerupUseButton(powerupId) != nullptr;
+}
+
 void GiveOneIfNoneOwned(std::string_view powerupId) {
   if (UserInventory::GetItemOwnedAmount(powerupId) <= 0) UserInventory::AddItem(powerupId, 1);
 }
@@ -51,19 +56,22 @@ void TutorialScenario::ContinueCheckTutorial() {
       dragMatchableStep->Init();
       break;
     case UNLOCK_MATCH_WAND_STAGE:
+      if (!Offered(ItemsId::PU_MatchWand)) break;
       GiveOneIfNoneOwned(ItemsId::PU_MatchWand);
       magicWandStep->Init();
       break;
     case UNLOCK_MAGNET_STAGE:
+      if (!Offered(ItemsId::PU_Magnet)) break;
       GiveOneIfNoneOwned(ItemsId::PU_Magnet);
       StartOnBoosterPopup(*magnetStep);
       break;
     case UNLOCK_TIME_BOOSTER_STAGE:
+      if (!Offered(ItemsId::PU_TimeBooster)) break;
       GiveOneIfNoneOwned(ItemsId::PU_TimeBooster);
       StartOnBoosterPopup(*timeBooster);
       break;
     case UNLOCK_MULTIPLY_INCOME_STAGE:
-      GiveOneIfNoneOwned(ItemsId::PU_MultiplyIncome);
+      if (Offered(ItemsId::PU_MultiplyIncome)) GiveOneIfNoneOwned(ItemsId::PU_MultiplyIncome);
       break;
     default:
       break;

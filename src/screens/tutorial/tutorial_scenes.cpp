@@ -45,7 +45,10 @@ void StopClockDuring(TutorialStep& step, GameSortManager& board) {
 
 void AddStageTutorials(SceneObject& root, GameSortManager& board, const PowerupParts& powerups) {
   Canvas& canvas = ui::ScreenCanvas(root, kTutorialSortOrder);
-  const auto button = [&](const char* id) { return Ref(powerups.manager.GetPowerupUseButton(id)->Object()); };
+  const auto button = [&](const char* id) {
+    const PowerupUseButton* found = powerups.manager.GetPowerupUseButton(id);
+    return found ? Ref(found->Object()) : Ref<SceneObject>();
+  };
 
   auto& scenario = canvas.Object().Add<TutorialScenario>();
   scenario.ingamePowerupsGroup = powerups.bar;

@@ -31,9 +31,10 @@ bool PowerupUnlocker::CheckUnlockPowerup(int stageID, Callback<> onUnlockComplet
   _onUnlockCompleted = std::move(onUnlockCompleted);
   for (const auto& [stage, powerupId] : kSchedule) {
     if (stage != stageID || TutorialManager::HasSeenTutorial(GetTutorialData(powerupId))) continue;
-    PowerupUseButton& button = *PowerupManager::Instance()->GetPowerupUseButton(powerupId);
-    button.ToggleLock(true, -1);
-    _unlockPowerupContextsQueue.push_back(CreatePowerupUnlockContext(button));
+    PowerupUseButton* button = PowerupManager::Instance()->GetPowerupUseButton(powerupId);
+    if (!button) continue;  // The stage goes without it, and the dialog waits for a stage that has it.
+    button->ToggleLock(true, -1);
+    _unlockPowerupContextsQueue.push_back(CreatePowerupUnlockContext(*button));
   }
   const bool hasDialogs = !_unlockPowerupContextsQueue.empty();
   shield->SetActive(hasDialogs);

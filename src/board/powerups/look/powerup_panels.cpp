@@ -60,15 +60,17 @@ void AddBadges(PowerupUseButton& button, RectTransform& content) {
   button.addIcon = add.Object();
 }
 
-/// A bare tile that `FillButton` completes.
+/// A bare tile that `FillButton` completes; none for a powerup that the stage goes without.
 template <class Kind>
-Kind& AddButton(ui::Node parent, PowerupManager& manager, const char* id, Vec2 size) {
+Kind* AddButton(ui::Node parent, PowerupManager& manager, const char* id, Vec2 size) {
+  const PowerupData* data = AssetLoadWrapper::LoadPowerupData(id);
+  if (!data) return nullptr;
   ui::KitButton& tile = ui::Button(parent, {.name = id, .tone = Tone::Violet, .size = size});
   auto& button = tile.Object().Add<Kind>();
-  button.powerupData = AssetLoadWrapper::LoadPowerupData(id);
+  button.powerupData = data;
   tile.onClick.Subscribe(&button, &Kind::OnClick);
   manager.powerupUseButtons.emplace_back(button);
-  return button;
+  return &button;
 }
 
 void FillButton(PowerupUseButton& button, Vec2 size) {
@@ -82,9 +84,10 @@ void FillButton(PowerupUseButton& button, Vec2 size) {
   AddLock(button);
 }
 
-StartupPowerupToggle& AddToggle(RectTransform& row, PowerupManager& manager, const Booster& booster) {
+StartupPowerupToggle* AddToggle(RectTransform& row, PowerupManager& manager, const Booster& booster) {
+  if (!AssetLoadWrapper::LoadPowerupData(booster.id)) return nullptr;
   RectTransform& column = ui::Column(row, {.name = "Booster", .spacing = 20});
-  auto& toggle = AddButton<StartupPowerupToggle>(column, manager, booster.id, kToggleSize);
+  auto& toggle = *AddButton<StartupPowerupToggle>(column, manager, booster.id, kToggleSize);
   Image& chosen =
       ui::Panel(toggle, {.name = "Chosen", .surface = ui::Surface::Tile, .tone = Tone::Green, .size = Vec2(ui::kFill)});
   Image& tick = ui::Badge(chosen, {.name = "Tick", .tone = Tone::Green, .at = {ui::kTopLeft, {10, -4}}}).root;
@@ -95,7 +98,7 @@ StartupPowerupToggle& AddToggle(RectTransform& row, PowerupManager& manager, con
   FillButton(toggle, kToggleSize);
   Text& caption = ui::Label(column, {.text = booster.caption, .style = ui::TextStyle::Heading, .fontSize = 38});
   if (booster.captionWhenUntimed) caption.Object().Add<UntimedWording>(booster.captionWhenUntimed);
-  return toggle;
+  return &toggle;
 }
 
 SimpleAnimObject& AddDimming(ui::Node parent, float alpha) {
@@ -132,7 +135,9 @@ void BuildUnlockDialog(SceneObject& object) {
 SceneObject& AddPowerupBar(SceneObject& safeArea, PowerupManager& manager) {
   RectTransform& bar = ui::Row(safeArea, {.name = "PowerupBar", .spacing = 56, .at = {ui::kBottom, {0, kBarLift}}});
   for (const char* id : {ItemsId::PU_MatchWand, ItemsId::PU_Shuffle, ItemsId::PU_CloneSwap}) {
-    FillButton(AddButton<IngamePowerupUseButton>(bar, manager, id, kBarButtonSize), kBarButtonSize);
+    if (auto* button = AddButton<IngamePowerupUseButton>(bar, manager, id, kBarButtonSize)) {
+      FillButton(*button, kBarButtonSize);
+    }
   }
   return bar.Object();
 }
@@ -149,7 +154,9 @@ StartupPowerup& AddBoosterPopup(SceneObject& parent, PowerupManager& manager) {
   RectTransform& row = ui::Row(card, {.name = "Boosters", .spacing = 28, .padding = {26, 40, 26, 26}});
   ui::Background(row, ui::Surface::Well);
   for (const Booster& booster : kBoosters) {
-    popup.powerupToggles.insert(popup.powerupToggles.begin(), AddToggle(row, manager, booster));
+    if (auto* toggle = AddToggle(row, manager, booster)) {
+      popup.powerupToggles.insert(popup.powerupToggles.begin(), *toggle);
+    }
   }
   popup.playButton = ui::Button(card, {.name = "Confirm", .label = "Play"}, popup, &StartupPowerup::Confirm).Object();
   return popup;
