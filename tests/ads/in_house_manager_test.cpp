@@ -318,6 +318,16 @@ TEST_F(AdBreakTest, WaitsOutCombosAndPopupsAndEndsWithTheStage) {
   EXPECT_FALSE(BreaksWithin(10));
 }
 
+TEST_F(AdBreakTest, AnAdvertisementThatThePlayerWatchesIsNotIdleTime) {
+  Begin();
+  Wait(1);
+  AdsUtils::ShowReward(AdPlacement::Unlock_Shelf_Rewarded_208, {});
+  ASSERT_TRUE(RunUntil([this] { return Ui().ad == "rewarded"; }));
+  Wait(12);
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_FALSE(Ui().Shows("Ad break in"));
+}
+
 TEST_F(AdBreakTest, SparesAPlayerWithFewStagesPlayed) {
   remoteConfig["show_ad_stage_played"] = 1;
   Begin();

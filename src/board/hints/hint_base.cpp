@@ -1,5 +1,6 @@
 #include "board/hints/hint_base.h"
 
+#include "ads/facade/ad_cover.h"
 #include "board/controller/game_sort_manager.h"
 #include "board/setup/stage_setup.h"
 #include "engine/clock.h"
@@ -28,6 +29,7 @@ void HintBase::OnGameEvent(const GameEvent& event) {
 }
 
 void HintBase::Update() {
+  if (AdCover::HoldsPlay()) timeShowHint += Clock::Delta();  // Watching an advertisement is not a pause for thought.
   if (!gameBegan || PausedForTutorial || Clock::GameTime() < timeShowHint) return;
   if (HintToggle::HintEnabled()) Hint();
   SetNextHintTime();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/facade/ad_cover.h"
 #include "board/board_debug_switches.h"
 #include "board/controller/game_sort_manager.h"
 #include "board/events/game_score_event.h"
@@ -56,7 +57,7 @@ void ComboCounter::SetHighestCombo(int count) {
 }
 
 void ComboCounter::Update() {
-  if (_comboCount <= 0) return;
+  if (_comboCount <= 0 || AdCover::HoldsPlay()) return;
   if (_retainDuration > 0) return SetRetainDuration(_retainDuration - Clock::Delta());
   SetComboCount(0);
   GameScoreEvent::Trigger(GameScoreEvent::EventType::ComboEnd);

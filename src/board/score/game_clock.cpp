@@ -1,11 +1,11 @@
 #include "board/score/game_clock.h"
 
+#include "ads/facade/ad_cover.h"
 #include "board/controller/game_sort_manager.h"
 #include "content/game_const.h"
 #include "content/stage/stage_objective.h"
 #include "engine/clock.h"
 #include "engine/interface/text.h"
-#include "engine/key_shield.h"
 
 namespace shelfwise {
 
@@ -41,8 +41,7 @@ void GameClock::SetMustWinBeforeTime(float seconds) {
 }
 
 void GameClock::Update() {
-  if (!gameBegan || PausedForTutorial) return;
-  if (KeyShield::AnyLive()) return;  // A full-screen advertisement covers the board, and the game runs on under it.
+  if (!gameBegan || PausedForTutorial || AdCover::HoldsPlay()) return;
   _updateTimer += Clock::Delta();
   if (_updateTimer < _checkInterval) return;
   _timerStageSec += _checkInterval;

@@ -1,5 +1,6 @@
 #include "board/setup/conveyor_shelf.h"
 
+#include "ads/facade/ad_cover.h"
 #include "board/setup/stage_setup.h"
 #include "board/shelves/shelf.h"
 #include "engine/clock.h"
@@ -51,7 +52,7 @@ void ConveyorShelf::MoveShelf(Shelf& shelf) const {
 }
 
 void ConveyorShelf::FixedUpdate() {
-  if (_isEditMode) return;
+  if (_isEditMode || AdCover::HoldsPlay()) return;
   for (const Ref<Shelf>& shelf : _containedShelf) {
     if (shelf) MoveShelf(*shelf);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ads/facade/ad_cover.h"
 #include "ads/facade/ads_utils.h"
 #include "ads/facade/placement_ids.h"
 #include "ads/formats/manager/vorel_ads_manager.h"
@@ -45,7 +46,7 @@ void AdBreakMidGame::Start() {
 Task<> AdBreakMidGame::CoTick() {
   while (true) {
     co_await GameSeconds(kTickSeconds);
-    if (Paused()) continue;
+    if (Paused() || AdCover::HoldsPlay()) continue;
     if (_state == State::Waiting) {
       TickWaiting();
     } else if (_state == State::CountingDown) {
