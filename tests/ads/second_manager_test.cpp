@@ -109,6 +109,32 @@ TEST_F(SecondManagerTest, EveryFormatBacksOffUpTo64SecondsAndASuccessStartsOver)
   }
 }
 
+TEST_F(SecondManagerTest, ALoadThatIsNeverAnsweredFailsAfterHalfAMinuteAndIsRetried) {
+  Start();
+  const std::map<SdkAdFormat, std::function<bool()>> ready = {
+      {Interstitial, [] { return Ads().CanShowInterstitialAd("301"); }},
+      {Rewarded, [] { return Ads().CanShowRewardedAd("201"); }},
+      {AppOpen, [] { return Ads().CanShowOpenAd("402"); }},
+  };
+  for (const auto& [format, isReady] : ready) {
+    SCOPED_TRACE(static_cast<int>(format));
+    const std::size_t failures = Events("ad_error_load").size();
+    RequestLoad(format);
+    Wait(29.5);
+    RequestLoad(format);
+    EXPECT_EQ(Loads(format), 1);
+    EXPECT_EQ(Events("ad_error_load").size(), failures);
+
+    Wait(1);
+    ASSERT_EQ(Events("ad_error_load").size(), failures + 1);
+    EXPECT_EQ(Events("ad_error_load").back()["error_reason"], "Self timeout");
+    Wait(2);
+    ASSERT_EQ(Loads(format), 2) << "after the first back-off";
+    Raise(format, Loaded);
+    EXPECT_TRUE(isReady());
+  }
+}
+
 TEST_F(SecondManagerTest, AnExpiredAdvertisementIsNeverShownButReplaced) {
   Start();
   for (const auto& [format, validity] : {std::pair(Interstitial, kHour), {Rewarded, kHour}, {AppOpen, 4 * kHour}}) {
