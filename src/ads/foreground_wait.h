@@ -1,7 +1,10 @@
 /// The wait behind the time-outs of advertisements.
 #pragma once
 
+#include <string_view>
+
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/task.h"
 
 namespace shelfwise {
@@ -18,5 +21,15 @@ inline Task<> ForegroundSeconds(double seconds) {
 
 /// The longest that a remote value may make a player wait for an advertisement behind its overlay.
 inline constexpr double kLongestAdWait = 30;
+
+/// The remote wait `key`, cut to `kLongestAdWait`: a mistyped value must not keep game time stopped and the back key
+/// held for hours.
+template <class Seconds>
+Seconds BoundedAdWait(std::string_view key, Seconds seconds) {
+  const auto longest = static_cast<Seconds>(kLongestAdWait);
+  if (seconds <= longest) return seconds;
+  Log::Warning("The remote value \"{}\" of {} s is cut to {} s", key, seconds, longest);
+  return longest;
+}
 
 }  // namespace shelfwise
