@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "ads/formats/config/ads_config_wraper.h"
 #include "ads/formats/config/network_factory.h"
 #include "ads/formats/core/thread_dispatcher.h"

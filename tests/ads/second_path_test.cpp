@@ -1,5 +1,6 @@
 // The second ad manager and the booster as the game reaches them: through the start-up and the facade.
 
+#include <algorithm>
 #include <fstream>
 
 #include "ads/booster/ads_booster_revenue.h"

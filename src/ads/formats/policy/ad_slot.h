@@ -29,8 +29,8 @@ class AdSlot : public Owner {
   /// The same with a new record, filed under the format's group code.
   void Renew();
 
-  /// `onTimeout` runs when the network has not answered within `kLoadTimeout` seconds in the foreground; a format
-  /// whose network answers by itself gives none.
+  /// `onTimeout` runs when the network has not answered within `kLoadTimeout` seconds in the foreground. The banner,
+  /// which is asked anew whenever it is wanted, gives none.
   void BeginLoad(Callback<> onTimeout = {});
   void CompleteLoad(std::chrono::hours validity);
   /// Answers the seconds after which `retry` will run; none when the setting asks for no retry.
