@@ -130,5 +130,47 @@ INSTANTIATE_TEST_SUITE_P(InHouse, FacadePromiseTest, On(AdPath::InHouse), NameOf
 INSTANTIATE_TEST_SUITE_P(Second, FacadePromiseTest, On(AdPath::Second), NameOf);
 INSTANTIATE_TEST_SUITE_P(Boosted, FacadePromiseTest, On(AdPath::Boosted), NameOf);
 
+// A mistyped remote time-out must not keep the overlay up, game time stopped and the back key held for hours.
+class RemoteTimeoutTest : public AdsTest {};
+
+TEST_F(RemoteTimeoutTest, KeepsTheOverlayUpForHalfAMinuteAtMost) {
+  struct Case {
+    bool secondPath;
+    const char* key;
+    Json value;
+    bool rewarded;
+    double seconds;
+  };
+  const Case cases[] = {
+      {false, "timeout_load_reward", 9, true, 9},     {false, "timeout_load_reward", 1e9, true, 30},
+      {false, "timeout_load_inter", 1e9, false, 30},  {true, "ad_time_out", 9, true, 9},
+      {true, "ad_time_out", 1'000'000'000, true, 30},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", each.key, each.value.dump()));
+    remoteConfig = {{"show_ad_stage_played", 0}, {"time_between_inter_sec", 0}, {each.key, each.value}};
+    remoteConfig["use_vorel_ads_manager"] = each.secondPath;
+    remoteConfig["ads_booster_config"] = {{"active", false}};
+    services = {{"adLoad", {{"outcome", "silent"}}}};
+    StartUp();
+    Wait(31);  // Until every load of the start-up has timed out.
+
+    bool answered = false;
+    if (each.rewarded) {
+      AdsUtils::ShowReward(kRewarded, {kNoOwner, [&](bool) { answered = true; }});
+    } else {
+      AdsUtils::ShowInterstitial(kInterstitial, {kNoOwner, [&] { answered = true; }});
+    }
+    const double asked = Clock::RealTime();
+    Wait(0.5);
+    EXPECT_TRUE(OverlayIsUp());
+    ASSERT_TRUE(RunUntil([&] { return answered; }, 60));
+    EXPECT_NEAR(Clock::RealTime() - asked, each.seconds, 0.5);
+    Wait(0.1);
+    EXPECT_FALSE(OverlayIsUp());
+    EXPECT_EQ(Clock::TimeScale(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace shelfwise

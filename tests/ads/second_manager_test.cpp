@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "ads/formats/config/ads_config_wraper.h"
 #include "ads/formats/config/network_factory.h"
 #include "ads/formats/core/thread_dispatcher.h"
@@ -106,6 +109,32 @@ TEST_F(SecondManagerTest, EveryFormatBacksOffUpTo64SecondsAndASuccessStartsOver)
     RequestLoad(format);
     EXPECT_EQ(secondsToRetry(), 2);
     Raise(format, Loaded);
+  }
+}
+
+TEST_F(SecondManagerTest, ALoadThatIsNeverAnsweredFailsAfterHalfAMinuteAndIsRetried) {
+  Start();
+  const std::map<SdkAdFormat, std::function<bool()>> ready = {
+      {Interstitial, [] { return Ads().CanShowInterstitialAd("301"); }},
+      {Rewarded, [] { return Ads().CanShowRewardedAd("201"); }},
+      {AppOpen, [] { return Ads().CanShowOpenAd("402"); }},
+  };
+  for (const auto& [format, isReady] : ready) {
+    SCOPED_TRACE(static_cast<int>(format));
+    const std::size_t failures = Events("ad_error_load").size();
+    RequestLoad(format);
+    Wait(29.5);
+    RequestLoad(format);
+    EXPECT_EQ(Loads(format), 1);
+    EXPECT_EQ(Events("ad_error_load").size(), failures);
+
+    Wait(1);
+    ASSERT_EQ(Events("ad_error_load").size(), failures + 1);
+    EXPECT_EQ(Events("ad_error_load").back()["error_reason"], "Self timeout");
+    Wait(2);
+    ASSERT_EQ(Loads(format), 2) << "after the first back-off";
+    Raise(format, Loaded);
+    EXPECT_TRUE(isReady());
   }
 }
 

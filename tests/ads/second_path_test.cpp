@@ -1,7 +1,13 @@
 // The second ad manager and the booster as the game reaches them: through the start-up and the facade.
 
+#include <algorithm>
+#include <fstream>
+
+#include "ads/booster/ads_booster_revenue.h"
 #include "ads/facade/ads_utils.h"
+#include "engine/input.h"
 #include "engine/scene.h"
+#include "host/storage/shipped_assets.h"
 #include "tests/support/ads_test.h"
 #include "widgets/ads/ad_buttons.h"
 
@@ -80,6 +86,29 @@ TEST_F(SecondPathTest, TheBackKeyDoesNotReachTheScreenUnderTheOverlay) {
   driver->Press(Key::Escape);
   Wait(0.1);
   EXPECT_EQ(backPresses, 1);
+}
+
+TEST_F(SecondPathTest, ABoosterWithNoPauseBetweenCyclesTriesAgainAtMostOnceAFrame) {
+  for (const double pause : {0.0, -1.0}) {
+    SCOPED_TRACE(pause);
+    Json config = Json::parse(std::ifstream(ShippedAssets() / "RemoteConfig.json")).at("ads_booster_config");
+    config["timeBetweenLoadAd"] = pause;
+    remoteConfig["ads_booster_config"] = config;
+    log.Clear();
+    LaunchToSplash();
+    const auto booster = [] { return AdsBoosterRevenue::TryGetInstance(); };
+    ASSERT_TRUE(RunUntil([&] { return booster() && booster()->Initalize(); }, 1));
+    ASSERT_THAT(log.all, testing::Not(testing::Contains("Admob Is Initialized")))
+        << "the booster's network must not be ready yet, so that every unit fails at once";
+
+    log.Clear();
+    Input::Type("R");
+    constexpr int kFrames = 20;
+    for (int frame = 0; frame < kFrames; ++frame) driver->Frame();
+    EXPECT_LE(std::ranges::count(log.all, "BEGIN LOAD REWARD AD BOOSTER"), kFrames);
+    EXPECT_TRUE(RunUntil([&] { return booster()->CanShowAdBooster(AdType::Rewarded); }, 5))
+        << "it goes on trying, and loads once its network is ready";
+  }
 }
 
 TEST_F(SecondPathTest, ASwitchThatArrivesAfterTheStartUpAnswersEveryRequestAtOnce) {

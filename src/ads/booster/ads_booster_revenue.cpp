@@ -19,6 +19,9 @@ namespace {
 /// How many eCPMs of each format are sent to analytics.
 constexpr int kRecordedReports = 5;
 constexpr Polling kUnitLoadWait{.step = 0.1, .budget = 10};
+/// A frame at 60 a second. Units that fail at once, as before the network has started, are then tried once a frame
+/// at most, and a new cycle never starts inside the one before.
+constexpr float kShortestPause = 1.0F / 60;
 
 constexpr std::array kStateNames = {"Notset", "Ready2Load", "Loading", "Ready2Show", "Showing"};
 
@@ -84,7 +87,7 @@ void AdsBoosterRevenue::Init() {
     active = false;
     return LogInitResult("fail", "rmcf_ads_booster_info_not_found");
   }
-  timeBetweenLoadAd = settings->timeBetweenLoadAd;
+  timeBetweenLoadAd = std::max(settings->timeBetweenLoadAd, kShortestPause);
   SetNumberLoadAd(AdType::Interstitial, settings->interstitialCount);
   SetNumberLoadAd(AdType::Rewarded, settings->rewardedCount);
   Set_eCPM_RatioIncrease(AdType::Interstitial, settings->interstitialRatio);

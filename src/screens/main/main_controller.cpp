@@ -3,6 +3,7 @@
 #include "ads/booster/booster_start.h"
 #include "ads/consent/ump_handler.h"
 #include "ads/flag_text.h"
+#include "ads/foreground_wait.h"
 #include "ads/formats/manager/vorel_ads_manager.h"
 #include "ads/mediation/ads_manager.h"
 #include "ads/mediation/ads_removed_flag.h"
@@ -173,10 +174,11 @@ void MainController::LoadAd() {
 }
 
 void MainController::CheckShowOpenAds(const Ref<MainController>& splash, bool configFetched) {
-  MAXAdsWrapper::TIMEOUT_LOADINTERAD_SEC() =
-      FirebaseRemoteConfigHelper::GetFloat(RemoteConfigKey::timeout_load_inter, kDefaultAdLoadTimeout);
-  MAXAdsWrapper::TIMEOUT_LOADREWARDAD() =
-      FirebaseRemoteConfigHelper::GetFloat(RemoteConfigKey::timeout_load_reward, kDefaultAdLoadTimeout);
+  const auto timeout = [](std::string_view key) {
+    return BoundedAdWait(key, FirebaseRemoteConfigHelper::GetFloat(key, kDefaultAdLoadTimeout));
+  };
+  MAXAdsWrapper::TIMEOUT_LOADINTERAD_SEC() = timeout(RemoteConfigKey::timeout_load_inter);
+  MAXAdsWrapper::TIMEOUT_LOADREWARDAD() = timeout(RemoteConfigKey::timeout_load_reward);
 
   AdsManager& ads = AdsManager::Instance();
   OpenAdType type = OpenAdType::DontShow;

@@ -1,6 +1,7 @@
 #include "ads/formats/config/ads_remote_config_manager.h"
 
 #include "ads/flag_text.h"
+#include "ads/foreground_wait.h"
 #include "ads/formats/config/remote_record.h"
 #include "ads/formats/manager/vorel_ads_manager.h"
 #include "ads/mediation/remote_config_ads_placement_data.h"
@@ -46,7 +47,8 @@ void AdsRemoteConfigManager::OnRemoteConfigFetched(bool success) {
 
   const RemoteConfigSettingData& setting = VorelAdsManager::Instance().RemoteConfigSetting();
   AdsRemoteValues& values = state->values;
-  values.AD_LOAD_TIME_OUT = Remote::GetInt(setting.ad_time_out_key, setting.AD_LOAD_TIME_OUT);
+  values.AD_LOAD_TIME_OUT =
+      BoundedAdWait(setting.ad_time_out_key, Remote::GetInt(setting.ad_time_out_key, setting.AD_LOAD_TIME_OUT));
   values.TIME_BETWEEN_INTER_SEC = Remote::GetInt(setting.time_between_inter_sec_key, setting.TIME_BETWEEN_INTER_SEC);
   values.SESSION_BEFORE_FIRST_OPENAD =
       Remote::GetInt(setting.session_before_first_openAd_key, setting.SESSION_BEFORE_FIRST_OPENAD);

@@ -25,6 +25,12 @@ Task<> RunAfter(double seconds, Callback<> action);
 inline constexpr double kDisplayTimeout = 10;
 inline constexpr auto kDisplayTimeoutReason = "Display timeout";
 
+/// Seconds that a network gets to answer a load. After them the load counts as failed and is retried like any other,
+/// so that one load that is never answered does not keep its format from loading for the rest of the run. Generous,
+/// because a show has a wait of its own.
+inline constexpr double kLoadTimeout = 30;
+inline constexpr auto kLoadTimeoutReason = "Self timeout";
+
 /// A network may report a reward just after the advertisement has closed.
 inline constexpr Polling kLateRewardWait{.step = 0.05, .budget = 0.5};
 

@@ -77,7 +77,7 @@ bool AbstractRewarded::AnyIsLoading() const {
 
 void AbstractRewarded::LoadNetworkAd(AdSlot& slot) {
   Log::Info("Request_Load_RewardedAd_{}", slot.adData.PlacementID);
-  slot.BeginLoad();
+  slot.BeginLoad({this, [this, &slot] { OnLoadTimeout(slot); }});
   if (!AdsConfigWraper::IsUsingWaterfall()) return;
   const std::string id = AdsConfigWraper::GetWaterfallID(AdFormat::Rewarded, slot.LoadRetryAttempts);
   if (AdsConfigWraper::IsIDValid(id)) slot.adData.AdID = id;
@@ -116,6 +116,11 @@ void AbstractRewarded::Report(AdSlot& slot, AdHappening happening) {
 void AbstractRewarded::OnAdLoadedSuccessed(AdSlot& slot) {
   slot.CompleteLoad(kValidity);
   Log::Info("Rewarded_Ad_Loaded_{}_Successed_In: {}", slot.adData.PlacementID, slot.adData.LoadTime);
+}
+
+void AbstractRewarded::OnLoadTimeout(AdSlot& slot) {
+  slot.adData.ErrorReason = kLoadTimeoutReason;
+  Report(slot, AdHappening::LoadFailed);
 }
 
 void AbstractRewarded::OnAdLoadedFail(AdSlot& slot) {

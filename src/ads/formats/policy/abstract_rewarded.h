@@ -47,6 +47,7 @@ class AbstractRewarded : public Component {
   bool AnyIsLoading() const;
   void OnAdLoadedSuccessed(AdSlot& slot);
   void OnAdLoadedFail(AdSlot& slot);
+  void OnLoadTimeout(AdSlot& slot);
 
   void ServeShowRequest(const std::string& placementID, Callback<void(bool)> onFinished, float minLoadingTime);
   Task<> WaitToShow(std::string placementID, float minLoadingTime);

@@ -1,11 +1,13 @@
 #include "ads/formats/policy/ad_slot.h"
 
+#include "ads/foreground_wait.h"
+#include "ads/formats/core/real_time_waits.h"
 #include "ads/formats/manager/vorel_settings.h"
 
 namespace shelfwise {
 
 void AdSlot::Reset() {
-  CancelRetry();
+  StopWaiting();
   Status = AdStatus::NotLoaded;
   LoadRetryAttempts = 0;
 }
@@ -18,10 +20,11 @@ void AdSlot::Renew() {
   adData.PlacementID = GroupCode(format);
 }
 
-void AdSlot::BeginLoad() {
-  CancelRetry();
+void AdSlot::BeginLoad(Callback<> onTimeout) {
+  StopWaiting();
   Status = AdStatus::IsLoading;
   adData.RequestTime = Clock::Now();
+  if (onTimeout) loadTimeout = TimeOutLoad(std::move(onTimeout));
 }
 
 void AdSlot::CompleteLoad(std::chrono::hours validity) {
@@ -36,7 +39,7 @@ std::optional<double> AdSlot::FailLoad(const BackOffSetting& setting, RetryClock
     Reset();
     return std::nullopt;
   }
-  CancelRetry();
+  StopWaiting();
   Status = AdStatus::WaitedToBeloaded;
   const double delay = setting.GetReloadTimeInterval(++LoadRetryAttempts);
   pendingRetry = RetryAfter(delay, clock, std::move(retry));
@@ -46,6 +49,17 @@ std::optional<double> AdSlot::FailLoad(const BackOffSetting& setting, RetryClock
 Task<> AdSlot::RetryAfter(double seconds, RetryClock clock, Callback<> retry) {
   co_await Seconds(seconds, clock == RetryClock::Real);
   retry();
+}
+
+Task<> AdSlot::TimeOutLoad(Callback<> onTimeout) {
+  const Task<> wait = ForegroundSeconds(kLoadTimeout);
+  co_await wait;
+  if (Status == AdStatus::IsLoading) onTimeout();
+}
+
+void AdSlot::StopWaiting() {
+  pendingRetry.Cancel();
+  loadTimeout.Cancel();
 }
 
 }  // namespace shelfwise

@@ -29,19 +29,23 @@ class AdSlot : public Owner {
   /// The same with a new record, filed under the format's group code.
   void Renew();
 
-  void BeginLoad();
+  /// `onTimeout` runs when the network has not answered within `kLoadTimeout` seconds in the foreground. The banner,
+  /// which is asked anew whenever it is wanted, gives none.
+  void BeginLoad(Callback<> onTimeout = {});
   void CompleteLoad(std::chrono::hours validity);
   /// Answers the seconds after which `retry` will run; none when the setting asks for no retry.
   std::optional<double> FailLoad(const BackOffSetting& setting, RetryClock clock, Callback<> retry);
-  void CancelRetry() { pendingRetry.Cancel(); }
 
   /// Loaded and not yet expired.
   bool IsFresh() const { return Status == AdStatus::Loaded && Clock::Now() < adData.ExpiredTime; }
 
  private:
   Task<> RetryAfter(double seconds, RetryClock clock, Callback<> retry);
+  Task<> TimeOutLoad(Callback<> onTimeout);
+  void StopWaiting();
 
   TaskHandle pendingRetry;
+  TaskHandle loadTimeout;
 };
 
 }  // namespace shelfwise

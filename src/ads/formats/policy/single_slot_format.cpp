@@ -33,7 +33,7 @@ void SingleSlotFormat::StartLoad() {
 }
 
 void SingleSlotFormat::BeginNetworkLoad() {
-  slot.BeginLoad();
+  slot.BeginLoad({this, &SingleSlotFormat::OnLoadTimeout});
   AdData& ad = slot.adData;
   if (!AdsConfigWraper::IsIDValid(ad.AdID)) ad.AdID = NetworkFactory::GetFormatID(ad.AdFormat);
 }
@@ -43,6 +43,11 @@ void SingleSlotFormat::BeginNetworkShow() {
   displayTimeout = RunAfter(kDisplayTimeout, {this, &SingleSlotFormat::OnDisplayTimeout});
 }
 
+void SingleSlotFormat::OnLoadTimeout() {
+  slot.adData.ErrorReason = kLoadTimeoutReason;
+  Report(AdHappening::LoadFailed);
+}
+
 void SingleSlotFormat::OnDisplayTimeout() {
   slot.adData.ErrorReason = kDisplayTimeoutReason;
   Report(AdHappening::DisplayFailed);
@@ -50,7 +55,9 @@ void SingleSlotFormat::OnDisplayTimeout() {
 
 bool SingleSlotFormat::Concerns(const std::string& adUnitId, AdHappening happening) const {
   if (!IsAboutLoading(happening)) return true;
-  return adUnitId == slot.adData.AdID && slot.Status != AdStatus::Showed;
+  if (adUnitId != slot.adData.AdID) return false;
+  // An advertisement that loads after its time-out still serves; a failure then would only stretch the back-off.
+  return happening == AdHappening::Loaded ? slot.Status != AdStatus::Showed : slot.Status == AdStatus::IsLoading;
 }
 
 void SingleSlotFormat::Report(AdHappening happening) {

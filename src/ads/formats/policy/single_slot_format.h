@@ -36,6 +36,7 @@ class SingleSlotFormat : public Component {
 
  private:
   std::string ChooseAdUnit(const std::string& placementID) const;
+  void OnLoadTimeout();
   void OnDisplayTimeout();
 
   TaskHandle displayTimeout;
