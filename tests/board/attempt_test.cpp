@@ -112,16 +112,30 @@ TEST_F(AttemptTest, MovesRunOutAndAReviveGivesTwentyMore) {
 }
 
 TEST_F(AttemptTest, TheNoMoveRule) {
-  const std::pair<Rows, bool> cases[] = {
-      {{"a b c", "a d e", "a f g"}, true},     {{"a b _", "a d _", "a f g"}, false},
-      {{"a b _", "a d _", "a a g"}, true},     {{"a b _", "c d _", "e f g"}, true},
-      {{"a b _", "c d _", "e f _"}, false},    {{"a b _", "c d e", "single: f"}, false},
-      {{"a b c", "c d e", "single: f"}, true}, {{"a b _", "c d _", "single: _"}, false},
-      {{"a b c", "lock1: _ _ _"}, false}};
+  // The last three: an emptied dispenser takes no drop, so its slot is not a free one.
+  const std::pair<Rows, bool> cases[] = {{{"a b c", "a d e", "a f g"}, true},
+                                         {{"a b _", "a d _", "a f g"}, false},
+                                         {{"a b _", "a d _", "a a g"}, true},
+                                         {{"a b _", "c d _", "e f g"}, true},
+                                         {{"a b _", "c d _", "e f _"}, false},
+                                         {{"a b _", "c d e", "single: f"}, false},
+                                         {{"a b c", "c d e", "single: f"}, true},
+                                         {{"a b c", "lock1: _ _ _"}, false},
+                                         {{"a b _", "c d _", "single: _"}, true},
+                                         {{"a b c", "d e f", "single: _", "single: g"}, true},
+                                         {{"a b _", "d e f", "single: _", "single: g"}, false}};
   for (const auto& [shelves, stuck] : cases) {
     Open(shelves, {});
     EXPECT_EQ(IsOutOfPossibleMoves(Stage().StageSetup().CreatedShelves()), stuck) << testing::PrintToString(shelves);
   }
+}
+
+TEST_F(AttemptTest, TakingADispensersLastGoodIntoTheLastFreeSlotJamsTheBoard) {
+  Begin({"a b _", "c d e", "single: f", "single: g"}, {});
+  const EventRecorder events;
+  Play({2, 0}, {0, 2});
+  EXPECT_EQ(events.Count("OutOfPossibleMove"), 1);
+  EXPECT_TRUE(Stage().outOfMoveNotification->ActiveSelf());
 }
 
 TEST_F(AttemptTest, GoodsThatAMagnetIsPullingDoNotJamTheBoard) {

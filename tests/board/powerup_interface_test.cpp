@@ -4,6 +4,8 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "engine/service.h"
+#include "host/audio/silent_audio_output.h"
 #include "tests/board/powerup_test.h"
 
 namespace shelfwise {
@@ -80,6 +82,12 @@ TEST_F(PowerupInterfaceTest, StageFourPresentsTheShuffleAndThenTheCloneAndOnlyOn
 
   Tap("OnOkButton");
   Wait(1);
+  // The coin cue is authored loud; the arrival plays it at an eighth, as a counter does for a landing coin.
+  std::vector<float> coinGains;
+  for (const auto& playback : dynamic_cast<SilentAudioOutput&>(Service<AudioOutput>()).History()) {
+    if (playback.clip == "single_coin") coinGains.push_back(playback.options.gain);
+  }
+  EXPECT_THAT(coinGains, testing::ElementsAre(testing::FloatEq(0.125F)));
   EXPECT_FALSE(ButtonOf("shuffle").IsLocked());
   EXPECT_TRUE(ButtonOf("clone_swap").IsLocked());
   EXPECT_EQ(completions, 0);

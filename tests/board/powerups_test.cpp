@@ -3,10 +3,12 @@
 #include "board/items/matchable_item_base.h"
 #include "board/powerups/match_wand.h"
 #include "board/powerups/powerup_magnet.h"
+#include "board/score/combo_effect.h"
 #include "board/score/score_manager.h"
 #include "board/setup/stage_setup.h"
 #include "board/shelves/shelf.h"
 #include "board/shelves/shelf_single.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/interface/text.h"
 #include "engine/random.h"
 #include "engine/scene_object.h"
@@ -127,6 +129,13 @@ TEST_F(PowerupTest, TheMagnetTakesTheFourSetsMostInFrontAndCountsEachAsAComboSte
   EXPECT_EQ(Attempt().Score, 12);
   EXPECT_EQ(Attempt().HighestCombo, 4);
   EXPECT_EQ(Attempt().MoveCount, 1);
+
+  // The four sets score at one spot at once: one word of praise shows there, not a pile of them.
+  int wordsShown = 0;
+  for (const ComboEffect* effect : Stage().Object().GetScene().Root().GetAllInChildren<ComboEffect>()) {
+    wordsShown += effect->Object().ActiveInHierarchy() && effect->textSpriteRenderer->color.a > 0;
+  }
+  EXPECT_EQ(wordsShown, 1);
 }
 
 TEST_F(PowerupTest, ADispenserCountsWhatTheMagnetTookFromBehindItsFrontGood) {

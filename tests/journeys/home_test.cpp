@@ -112,10 +112,11 @@ TEST_F(HomeJourney, TheGiftCountsDownToMidnightAndOpensAgainInPlace) {
 
 TEST_F(HomeJourney, ButtonsAndTabsReportTheirTapsAndPopupsOpenOnce) {
   OpenHome();
-  EXPECT_TRUE(Ui().Shows("level 4"));
+  EXPECT_TRUE(Ui().Shows("Level 4"));
   EXPECT_EQ(Ui().FindButton("OpenDailyQuest"), nullptr);
   Leave("ShopTab", "Home");
   EXPECT_EQ(Ui().FindButton("OnPlayButton"), nullptr);
+  EXPECT_EQ(Ui().FindButton("OpenShopPopup"), nullptr) << "the shop is open already";
   Leave("OpenGetMoreCoin", "GetMoreCoinPopup");
   Leave("Close", "Home");
   Leave("SkinTab", "Home");
@@ -214,8 +215,7 @@ TEST_F(HomeJourney, TheBackupPopupTellsWhetherTheSignInWorked) {
   Tap("OnSignInButton");
   Wait(2);
   EXPECT_TRUE(Ui().Shows("Signed in"));
-  Tap("OnSignInButton");
-  Wait(2);
+  EXPECT_EQ(Ui().FindButton("OnSignInButton"), nullptr) << "being signed in is a state, not a button";
   EXPECT_EQ(Events("GoogleGame_SignIn_Success").size(), 1U);
   Leave("Close", "HomeSettings");
   Leave("Close", "Home");

@@ -41,8 +41,9 @@ TEST(BoardModelTest, TheNoMoveRuleHasTheGamesOddCorners) {
       {"four alike", SmallStage({"a b _", "c a a", "f a _"}), true},
       {"a set but no free slot", SmallStage({"a b _", "c _ _ | a a d"}), true},
       {"a stocked dispenser needs one slot", SmallStage({"a b _", "c d e", "f"}), false},
-      {"an emptied dispenser is one slot of three", SmallStage({"a b _", "c", "f g _"}), true},
-      {"an emptied dispenser counts as room", SmallStage({"a b _", "c", "f _ _"}), false},
+      {"an emptied dispenser asks for three slots again", SmallStage({"a b _", "c", "f g _"}), true},
+      {"an emptied dispenser is no room", SmallStage({"a b _", "c", "f _ _"}), true},
+      {"an emptied dispenser beside a stocked one", SmallStage({"a b _", "c", "d"}), true},
       {"locked room counts", lockedRoom, false},
   };
   for (const Case& test : cases) {

@@ -17,9 +17,14 @@ bool IsOutOfPossibleMoves(const std::vector<Ref<Shelf>>& shelves) {
     ItemsGroupedById::Items staying = shelf->GetFrontRow().Items();
     std::erase_if(staying, [](const auto& item) { return !item || item->IsLeaving(); });
     const int count = static_cast<int>(staying.size());
-    freeSlots += GameConst::GetRowCapacity(shelf->Type()) - count;
     itemsInFrontRow.AddItems(staying);
-    if (shelf->Type() == ShelfData::ShelfType::Single && count > 0) spaceNeeded = 1;
+    // A dispenser takes no drop, so its slot is never free; while it still holds a good, one free slot elsewhere
+    // is enough to take it.
+    if (shelf->Type() == ShelfData::ShelfType::Single) {
+      if (count > 0) spaceNeeded = 1;
+      continue;
+    }
+    freeSlots += GameConst::GetRowCapacity(shelf->Type()) - count;
   }
 
   if (freeSlots == 0) return true;

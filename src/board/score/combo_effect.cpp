@@ -36,4 +36,10 @@ void ComboEffect::Setup(int comboCount) {
   tween::Value(word, kWhite, TransparentColor, kFadeSeconds, tint).SetDelay(kGrowSeconds);
 }
 
+void ComboEffect::HideWord() {
+  tween::KillAll(*textSpriteRenderer);
+  tween::KillAll(*textPivot);
+  textSpriteRenderer->color = TransparentColor;
+}
+
 }  // namespace shelfwise

@@ -29,6 +29,8 @@ class ComboEffect : public Component {
   float angleRandomMax = 20;
 
   void Setup(int comboCount);
+  /// Takes the word away at once; the burst goes on.
+  void HideWord();
 
  protected:
   void Awake() override;

@@ -3,6 +3,7 @@
 #include "board/score/combo_effect.h"
 #include "engine/object_pool.h"
 #include "engine/run_local.h"
+#include "engine/scene_object.h"
 
 namespace shelfwise {
 
@@ -28,8 +29,15 @@ SceneObject* SpecialEffectPoolManager::SpawnFx(const Template& effect, Vec3 posi
 }
 
 void SpecialEffectPoolManager::SpawnComboFx(int comboCount, Vec3 position) {
+  if (_lastCombo && _lastCombo->Object().ActiveInHierarchy() && position == _lastComboPosition) {
+    _lastCombo->HideWord();
+  }
   const SceneObject* spawned = SpawnFx(IsBigCombo(comboCount) ? comboBigFx : comboFx, position);
-  if (auto* effect = spawned ? spawned->Get<ComboEffect>() : nullptr) effect->Setup(comboCount);
+  auto* effect = spawned ? spawned->Get<ComboEffect>() : nullptr;
+  if (!effect) return;
+  effect->Setup(comboCount);
+  _lastCombo = effect;
+  _lastComboPosition = position;
 }
 
 }  // namespace shelfwise

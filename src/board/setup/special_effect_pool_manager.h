@@ -1,9 +1,12 @@
 /// Shows the board's effects, which come from the object pool and return to it by themselves.
 #pragma once
 
+#include "engine/ref.h"
 #include "engine/template.h"
 
 namespace shelfwise {
+
+class ComboEffect;
 
 /// An empty template shows nothing.
 class SpecialEffectPoolManager : public Component {
@@ -24,10 +27,16 @@ class SpecialEffectPoolManager : public Component {
   void SpawnMatchEffect(Vec3 position) { SpawnFx(matchFx, position); }
   void SpawnSwapEffect(Vec3 position) { SpawnFx(swapFx, position); }
   void SpawnShuffleEffect(Vec3 position) { SpawnFx(shuffleFx, position); }
+  /// A word still showing at that spot gives way to the new one, so that sets scored together, as a magnet's are,
+  /// show one word rather than a pile of them.
   void SpawnComboFx(int comboCount, Vec3 position);
 
  protected:
   void Awake() override;
+
+ private:
+  Ref<ComboEffect> _lastCombo;
+  Vec3 _lastComboPosition{0};
 };
 
 }  // namespace shelfwise

@@ -2,6 +2,7 @@
 
 #include "content/asset_load_wrapper.h"
 #include "engine/graphics/camera.h"
+#include "engine/interface/button.h"
 #include "engine/interface/shine_sweep.h"
 #include "engine/scene.h"
 #include "screens/debug/debug_menu_scene.h"
@@ -26,6 +27,7 @@
 #include "widgets/kit/shortcut.h"
 #include "widgets/navigation/open_popup_button.h"
 #include "widgets/navigation/play_level_ui.h"
+#include "widgets/tabs/switch_tab_anim.h"
 
 namespace shelfwise {
 namespace {
@@ -48,18 +50,32 @@ RectTransform& SlidingLayer(HomeController& screen, ui::Node parent, const char*
   return layer;
 }
 
-void AddTopBar(HomeController& screen, ui::Node safeArea) {
+/// Answers the coin counter, which is a button to the shop.
+Button& AddTopBar(HomeController& screen, ui::Node safeArea) {
   auto& layer = SlidingLayer(screen, safeArea, "TopBar", {0, 400});
   auto& bar = ui::Row(
       layer, {.spacing = 0, .padding = Insets::Sides(40, 0), .size = {ui::kFill, kTopBarHeight}, .at = {ui::kTop}});
   SceneObject& lives = ui::LivesCounter(bar, {.plus = true}).Object();
   lives.GetInChildren<Button>()->onClick.Subscribe(&screen, &HomeController::LogEvent_MoreLifeTap);
   ui::Spacer(bar, 60);
-  SceneObject& coins = ui::CoinCounter(bar, {.plus = true}).Object();
-  coins.GetInChildren<Button>()->onClick.Subscribe(&screen, &HomeController::LogEvent_MoreCoinTap);
+  Button& coins = *ui::CoinCounter(bar, {.plus = true}).Object().GetInChildren<Button>();
+  coins.onClick.Subscribe(&screen, &HomeController::LogEvent_MoreCoinTap);
   ui::Spacer(bar);
   ui::Button(bar, {.name = "ShowSettings", .icon = "Icons/settings", .tone = Tone::Blue, .size = Vec2(120)}, screen,
              &HomeController::ShowSettings);
+  return coins;
+}
+
+/// On the Shop tab the coin counter's "+" would only open a second shop over it, so there it is neither shown nor
+/// tapped.
+void KeepShopFromStacking(SwitchTabAnim& shopTab, Button& coins) {
+  SceneObject& plus = *coins.Object().Find("Plus");
+  const auto show = [&coins, &plus](bool shown) {
+    plus.SetActive(shown);
+    coins.SetEnabled(shown);
+  };
+  shopTab.onShowTabEvent.Subscribe(&coins, [show] { show(false); });
+  shopTab.onHideTabEvent.Subscribe(&coins, [show] { show(true); });
 }
 
 void AddPlayButton(HomeController& screen, ui::Node parent) {
@@ -166,10 +182,11 @@ void BuildHome(Scene& scene) {
   AddMoreCoinsHelp(shop.content);
   BuildSkinShopPage(skins.content);
 
-  AddTopBar(screen, safeArea);
-  AddHomeTabBar(
+  Button& coins = AddTopBar(screen, safeArea);
+  SwitchTabAnim& shopTab = AddHomeTabBar(
       screen, SlidingLayer(screen, safeArea, "Tabs", {0, -420}),
       {.shop = {shop.backdrop, shop.content}, .home = {storefront, home}, .skins = {skins.backdrop, skins.content}});
+  KeepShopFromStacking(shopTab, coins);
   AddDebugMenu(scene.Root());
 }
 

@@ -47,7 +47,7 @@ SwitchTabAnim& AddTab(HomeController& screen, SwitchTabMenuAnim& menu, const Tab
 
 }  // namespace
 
-void AddHomeTabBar(HomeController& screen, ui::Node parent, const HomeTabPages& pages) {
+SwitchTabAnim& AddHomeTabBar(HomeController& screen, ui::Node parent, const HomeTabPages& pages) {
   auto& bar =
       ui::Row(parent, {.name = "TabBar", .spacing = 0, .size = {ui::kFill, kHomeTabBarHeight}, .at = {ui::kBottom}});
   AddGround(bar);
@@ -59,6 +59,7 @@ void AddHomeTabBar(HomeController& screen, ui::Node parent, const HomeTabPages& 
   home.activateObjects = pages.home;
   home.isSelectOnInit = true;
   skins.activateObjects = pages.skins;
+  return shop;
 }
 
 }  // namespace shelfwise

@@ -8,6 +8,7 @@
 namespace shelfwise {
 
 class HomeController;
+class SwitchTabAnim;
 
 inline constexpr float kHomeTabBarHeight = 200;
 
@@ -18,6 +19,7 @@ struct HomeTabPages {
   std::vector<Ref<SceneObject>> skins;
 };
 
-void AddHomeTabBar(HomeController& screen, ui::Node parent, const HomeTabPages& pages);
+/// Answers the Shop tab.
+SwitchTabAnim& AddHomeTabBar(HomeController& screen, ui::Node parent, const HomeTabPages& pages);
 
 }  // namespace shelfwise

@@ -19,12 +19,12 @@ Text& Message(ui::Card& card, std::string text) {
       card, {.name = "Message", .text = std::move(text), .style = ui::TextStyle::Body, .fontSize = kMessageFont});
 }
 
-/// OK, or NO and YES side by side; the controller shows those that its data asks for.
+/// OK, or No and Yes side by side; the controller shows those that its data asks for.
 void AddAnswers(PopupController& screen, ui::Card& card, Tone yes, Tone no) {
   RectTransform& row = ui::Row(card, {.name = "Answers", .spacing = 36, .padding = {0, 12, 0, 0}});
   screen.okButton = ui::Button(row, {.name = "OnOkButton", .label = "OK", .size = {480, kAnswerSize.y}});
-  screen.noButton = ui::Button(row, {.name = "OnCancelButton", .label = "NO", .tone = no, .size = kAnswerSize});
-  screen.yesButton = ui::Button(row, {.name = "OnOkButton", .label = "YES", .tone = yes, .size = kAnswerSize});
+  screen.noButton = ui::Button(row, {.name = "OnCancelButton", .label = "No", .tone = no, .size = kAnswerSize});
+  screen.yesButton = ui::Button(row, {.name = "OnOkButton", .label = "Yes", .tone = yes, .size = kAnswerSize});
   screen.noButton->Object().SetActive(false);
   screen.yesButton->Object().SetActive(false);
 }

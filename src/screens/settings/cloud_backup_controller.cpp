@@ -1,6 +1,7 @@
 #include "screens/settings/cloud_backup_controller.h"
 
 #include "engine/interface/text.h"
+#include "engine/scene_object.h"
 #include "playerdata/cloud/google_play_games_wrapper.h"
 
 namespace shelfwise {
@@ -11,7 +12,10 @@ void CloudBackupController::OnSignInButton() {
 }
 
 void CloudBackupController::Refresh() {
-  buttonText->SetText(GooglePlayGamesWrapper::Instance().IsAuthenticated() ? "Signed in" : "Sign in with Google");
+  const bool signedIn = GooglePlayGamesWrapper::Instance().IsAuthenticated();
+  signInButton->SetActive(!signedIn);
+  signedInState->SetActive(signedIn);
+  buttonText->SetText("Sign in with Google");
 }
 
 }  // namespace shelfwise

@@ -11,8 +11,11 @@ class CloudBackupController : public Controller {
  public:
   static constexpr char CLOUDBACKUP_SCENE_NAME[] = "CloudBackup";
 
-  /// The sign-in button's label, which also tells the outcome.
+  /// Shown until the player is signed in; its label also tells when a sign-in failed.
+  Ref<SceneObject> signInButton;
   Ref<Text> buttonText;
+  /// Shown in its place once signed in.
+  Ref<SceneObject> signedInState;
 
   std::string SceneName() const override { return CLOUDBACKUP_SCENE_NAME; }
 

@@ -35,9 +35,20 @@ void BuildCloudBackup(Scene& scene) {
   ui::Showcase(card, "Icons/cloud");
   ui::Label(card, "While you are signed in, your levels, coins, powerups and skins are kept safe in the cloud.",
             ui::TextStyle::Body);
-  screen.buttonText = ui::Button(card, {.name = "OnSignInButton", .label = "Sign in", .size = {720, 150}}, screen,
-                                 &CloudBackupController::OnSignInButton)
-                          .label;
+  ui::KitButton& signIn = ui::Button(card, {.name = "OnSignInButton", .label = "Sign in", .size = {720, 150}}, screen,
+                                     &CloudBackupController::OnSignInButton);
+  screen.signInButton = signIn.Object();
+  screen.buttonText = signIn.label;
+
+  // Signed in is a state, not something to tap.
+  RectTransform& signedIn = ui::Row(card, {.name = "SignedIn", .spacing = 24, .padding = {44, 26, 56, 26}});
+  ui::Background(signedIn, ui::Surface::Well);
+  Image& tick =
+      ui::Panel(signedIn, {.name = "Tick", .surface = ui::Surface::Tile, .tone = Tone::Green, .size = Vec2(84)});
+  ui::Picture(tick, "Icons/check", {.size = Vec2(52)});
+  ui::Label(signedIn, {.text = "Signed in", .style = ui::TextStyle::Heading, .fontSize = 56});
+  signedIn.Object().SetActive(false);
+  screen.signedInState = signedIn.Object();
 }
 
 }  // namespace shelfwise

@@ -15,6 +15,9 @@ class ParticleEmitter;
 /// counters.h builds them.
 class CurrencyDisplay : public Component {
  public:
+  /// The coin cue is authored loud: play "single_coin" at this scale, as a landing coin does.
+  static constexpr float kCoinSoundScale = 0.5F;
+
   Ref<NumberDisplay> gemText;
   /// Optional: stands in for the number while lives are unlimited.
   Ref<SceneObject> infiniteSymbol;
@@ -28,7 +31,7 @@ class CurrencyDisplay : public Component {
   /// Every so many coins, one sounds as it lands.
   int gemNumberTriggerSound = 1;
   float gemSoundMinInterval = 0.1F;
-  float gemSoundScale = 0.5F;
+  float gemSoundScale = kCoinSoundScale;
 
   bool refreshOnEnable = true;
   bool refreshOnAwake = false;

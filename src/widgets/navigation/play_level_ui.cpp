@@ -7,7 +7,7 @@ namespace shelfwise {
 
 void PlayLevelUI::Awake() {
   if (!_level) _level = Object().Get<Text>();
-  _level->SetText("level " + std::to_string(UserStageProgress::Instance().Data().lastPlayedStageID));
+  _level->SetText("Level " + std::to_string(UserStageProgress::Instance().Data().lastPlayedStageID));
 }
 
 }  // namespace shelfwise

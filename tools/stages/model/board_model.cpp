@@ -119,12 +119,12 @@ void BoardModel::RemoveWebLayer() {
   if (webbed != stock->webOrder.end()) --shelves[*webbed].web;
 }
 
-// As in the game, blocked shelves and emptied dispensers count as room, and four alike do not count as a set.
+// As in the game, blocked shelves count as room, a dispenser never does, and four alike do not count as a set.
 bool BoardModel::NoMoveRuleApplies() const {
   int freeSlots = 0;
   int spaceNeeded = kSetSize;
   for (const Shelf& shelf : Shelves()) {
-    freeSlots += shelf.FreeSlots();
+    if (!shelf.dispenser) freeSlots += shelf.FreeSlots();
     if (shelf.dispenser && shelf.Count() > 0) spaceNeeded = 1;
   }
   if (freeSlots == 0) return true;

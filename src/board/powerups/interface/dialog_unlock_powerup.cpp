@@ -11,6 +11,7 @@
 #include "playerdata/inventory/items_id.h"
 #include "toolkit/animation/simple_anim_object.h"
 #include "toolkit/audio/audio_manager.h"
+#include "widgets/currency/currency_display.h"
 #include "widgets/popups/item_received_thumbnail.h"
 
 namespace shelfwise {
@@ -59,7 +60,7 @@ Task<> DialogUnlockPowerup::FlyToButton() {
     destination->Object().Get<PowerupUseButton>()->UnlockAnim();
   }
   _context.PopupData.onOk();
-  AudioManager::Instance().PlaySfx("single_coin");
+  AudioManager::Instance().PlaySfx("single_coin", CurrencyDisplay::kCoinSoundScale);
   Object().Destroy();
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/screen_stack/controller.h"
 #include "toolkit/screen_stack/manager.h"
+#include "widgets/currency/currency_display.h"
 #include "widgets/kit/kit.h"
 
 namespace shelfwise {
@@ -25,7 +26,7 @@ Task<> PowerupItemClaimFly::Fly(Vec3 destination) {
   co_await jump;
   Object().Destroy();
   if (_flyTarget) _unlockEffect.Instantiate(_flyTarget.Get());
-  AudioManager::Instance().PlaySfx("single_coin");
+  AudioManager::Instance().PlaySfx("single_coin", CurrencyDisplay::kCoinSoundScale);
 }
 
 void BuildPowerupItemClaimFly(SceneObject& object) {

@@ -34,9 +34,9 @@ struct Booster {
 
 /// From left to right, as they unlock. They are used from right to left, so that the magnet's coins are doubled too.
 constexpr Booster kBoosters[] = {
-    {ItemsId::PU_Magnet, "Clear\nsets"},
+    {ItemsId::PU_Magnet, "Magnet"},
     {ItemsId::PU_AddShelf, "Extra\nshelf"},
-    {ItemsId::PU_TimeBooster, "More\ntime", "No clock\nhere"},
+    {ItemsId::PU_TimeBooster, "Time\nbooster", "No clock\nhere"},
     {ItemsId::PU_MultiplyIncome, "Double\ncoins"},
 };
 
@@ -124,7 +124,7 @@ void BuildUnlockDialog(SceneObject& object) {
   });
   dialog.powerupName = ui::Label(card, {.name = "Name", .style = ui::TextStyle::Heading, .fontSize = 76});
   dialog.description = ui::Label(card, {.name = "Description", .style = ui::TextStyle::Body, .fontSize = 52});
-  ui::Button(card, {.name = "OnOkButton", .label = "Got it!"}, dialog, &DialogUnlockPowerup::OnOkButton);
+  ui::Button(card, {.name = "OnOkButton", .label = "Got it"}, dialog, &DialogUnlockPowerup::OnOkButton);
   dialog._showAnimObjects = {dimming, AddPopIn(*card.frame, PopIn::WhenAsked)};
   dialog._hideAnimObjects = dialog._showAnimObjects;
   dialog._unlockEffect = ButtonSparkleTemplate();
@@ -151,7 +151,8 @@ StartupPowerup& AddBoosterPopup(SceneObject& parent, PowerupManager& manager) {
   popup.anim = AddPopIn(*card.frame, PopIn::WhenAsked);
 
   ui::Label(card, "Tap any you want to start with", ui::TextStyle::Body);
-  RectTransform& row = ui::Row(card, {.name = "Boosters", .spacing = 28, .padding = {26, 40, 26, 26}});
+  RectTransform& row =
+      ui::Row(card, {.name = "Boosters", .spacing = 28, .padding = {26, 40, 26, 26}, .align = ui::kTop});
   ui::Background(row, ui::Surface::Well);
   for (const Booster& booster : kBoosters) {
     if (auto* toggle = AddToggle(row, manager, booster)) {
