@@ -75,7 +75,7 @@ ControlMarker& AddControlMarker(ui::Node parent) {
 }
 
 /// Stands the dialog above the board, or, where the board has grown up to the counters on a wide screen, beside it
-/// and narrower. All in units of the interface.
+/// and narrower. Its measures are in units of the interface.
 class DialogClearOfBoard : public Component {
  public:
   ui::Spot place;
