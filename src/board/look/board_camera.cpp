@@ -49,9 +49,12 @@ SceneObject& AddBackdrop(SceneObject& parent) {
   SceneObject& backdrop = AddPivot(parent, "Backdrop", Vec3(0));
   auto& skin = backdrop.Add<ShelfSkin>();
   skin.skinPart = ShelfSkin::SkinPart::Background3D;
-  for (int copy = -kBackdropCopiesASide; copy <= kBackdropCopiesASide; ++copy) {
+  skin.renderers.emplace_back(AddPane(backdrop, {}, Vec2(1), Vec3(0)));
+  for (int copy = 1; copy <= kBackdropCopiesASide; ++copy) {
     const float facing = copy % 2 == 0 ? 1 : -1;
-    skin.renderers.emplace_back(AddPane(backdrop, {}, {facing, 1}, {static_cast<float>(copy), 0, 0}));
+    for (const float side : {-1.0F, 1.0F}) {
+      skin.renderers.emplace_back(AddPane(backdrop, {}, {facing, 1}, {side * static_cast<float>(copy), 0, 0}));
+    }
   }
   skin.LoadCurrentSkinData();
   return backdrop;
