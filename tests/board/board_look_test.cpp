@@ -170,6 +170,21 @@ TEST_F(BoardLookTest, OnAWideScreenTheBoardGrowsToTheHeightItHas) {
   }
 }
 
+// Behind an empty slot a good must not pass for one in front: it stands higher, on a step.
+TEST_F(BoardLookTest, TheRowBehindShowsWellAboveTheFrontRowOnOpenShelvesAndCabinets) {
+  for (const int number : {3, 4}) {
+    Show(number);
+    driver->Frame();
+    const Camera& camera = *Camera::Main();
+    for (const Ref<Shelf>& shelf : setup->CreatedShelves()) {
+      const Rect cell = OnScreen(CellAt(shelf->Object().Position()));
+      const float front = camera.WorldToScreenPoint(*shelf->GetItemPosition(0, 1)).y;
+      const float behind = camera.WorldToScreenPoint(*shelf->GetItemPosition(1, 1)).y;
+      EXPECT_GT(behind - front, 0.12F * cell.Height()) << "stage " << number;
+    }
+  }
+}
+
 TEST_F(BoardLookTest, TheCameraEasesBackForAnExtraShelf) {
   Show(66);
   const Rect first = StandingCells().front();
