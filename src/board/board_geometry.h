@@ -15,7 +15,10 @@ inline constexpr float kSlotSpacing = 0.5F;
 
 inline constexpr float kFrontFaceZ = -0.5F;
 inline constexpr float kFrontRowZ = -0.2F;
-inline constexpr float kSecondRowZ = 0.25F;
+inline constexpr float kSecondRowZ = 0.27F;
+/// The row behind stands on a step, so that it shows over the front row and reads as further in.
+inline constexpr float kSecondRowRise = 0.12F;
+inline constexpr float kStepFrontZ = 0.04F;
 inline constexpr float kBackWallZ = 0.55F;
 
 /// The layers of the colliders.

@@ -53,13 +53,14 @@ void AddDropSlots(Shelf& shelf, int count) {
   }
 }
 
-void AddInterior(Shelf& shelf, int count, std::initializer_list<float> rowDepths) {
+/// Each row's height and depth.
+void AddInterior(Shelf& shelf, int count, std::initializer_list<Vec2> rows) {
   shelf.matchItemTemplate = AssetLoadWrapper::LoadMatchable();
   shelf._movableDoorTemplate = Template("Door", BuildDoor);
   shelf.columnDistance = {kSlotSpacing, 0, 0};
   const float firstX = -kSlotSpacing * static_cast<float>(count - 1) / 2;
-  for (const float z : rowDepths) {
-    shelf.rowPivots.emplace_back(shelf.Object().AddChild("Row"))->SetLocalPosition({firstX, 0, z});
+  for (const Vec2& row : rows) {
+    shelf.rowPivots.emplace_back(shelf.Object().AddChild("Row"))->SetLocalPosition({firstX, row.x, row.y});
   }
   AddDropSlots(shelf, count);
 }
@@ -73,7 +74,7 @@ void RegisterBoardTemplates() {
 }
 
 void EquipShelf(Shelf& shelf) {
-  AddInterior(shelf, GameConst::ROW_CAPACITY, {kFrontRowZ, kSecondRowZ});
+  AddInterior(shelf, GameConst::ROW_CAPACITY, {{0, kFrontRowZ}, {kSecondRowRise, kSecondRowZ}});
   DressShelf(shelf);
 }
 
@@ -81,7 +82,7 @@ void BuildShelf(SceneObject& object) { EquipShelf(object.Add<Shelf>()); }
 
 void BuildShelfSingle(SceneObject& object) {
   auto& shelf = object.Add<ShelfSingle>();
-  AddInterior(shelf, GameConst::ROW_CAPACITY_SINGLE_SHELF, {kFrontRowZ});
+  AddInterior(shelf, GameConst::ROW_CAPACITY_SINGLE_SHELF, {{0, kFrontRowZ}});
   DressDispenser(shelf);
 }
 

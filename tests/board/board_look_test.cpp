@@ -5,6 +5,7 @@
 #include "board/board_builder.h"
 #include "board/board_geometry.h"
 #include "board/look/belt_look.h"
+#include "board/look/board_camera.h"
 #include "board/look/board_extent.h"
 #include "board/look/shelf_skin.h"
 #include "board/setup/conveyor_shelf.h"
@@ -34,7 +35,9 @@ struct Shape {
   std::optional<Rect> safeArea{};
 };
 
-constexpr Shape kShapes[] = {{540, 960}, {768, 1024}, {540, 1260}, {540, 1170, Rect{{12, 40}, {528, 1090}}}};
+/// Phones, tablets and desktop windows, from 9:21 to 21:9.
+constexpr Shape kShapes[] = {{540, 960},   {768, 1024}, {540, 1260},  {540, 1170, Rect{{12, 40}, {528, 1090}}},
+                             {1536, 2048}, {1280, 720}, {1920, 1080}, {2520, 1080}};
 
 Rect CellAt(Vec3 shelfOrigin, float width = kCellWidth) {
   return Rect::Around(Vec2(shelfOrigin) + Vec2(0, kCellCenterY), {width, kCellHeight});
@@ -53,6 +56,23 @@ bool IsClearOfTheInterface(const Rect& pixels) {
   const Vec2 reserved{0, 330 * Canvas::ScaleFactor() - 1};
   const Rect room{Screen::SafeArea().min + reserved, Screen::SafeArea().max - reserved};
   return room.Contains(pixels.min) && room.Contains(pixels.max);
+}
+
+/// Where the copies of the skin's picture behind the board lie on the screen.
+std::vector<Rect> BackdropOnScreen(const StageSetup& setup) {
+  const Camera& camera = *Camera::Main();
+  std::vector<Rect> panes;
+  for (const ShelfSkin* skin : setup.Object().GetAllInChildren<ShelfSkin>()) {
+    if (skin->skinPart != ShelfSkin::SkinPart::Background3D) continue;
+    for (const Ref<MeshRenderer>& pane : skin->renderers) {
+      const Mat4& world = pane->Object().WorldMatrix();
+      const Vec2 a{camera.WorldToScreenPoint(Vec3(world * Vec4(-0.5F, -0.5F, 0, 1)))};
+      const Vec2 b{camera.WorldToScreenPoint(Vec3(world * Vec4(0.5F, 0.5F, 0, 1)))};
+      panes.push_back({glm::min(a, b), glm::max(a, b)});
+    }
+  }
+  std::ranges::sort(panes, {}, [](const Rect& pane) { return pane.min.x; });
+  return panes;
 }
 
 class BoardLookTest : public GameTest {
@@ -118,6 +138,50 @@ TEST_F(BoardLookTest, EveryStageShowsWholeAtEveryShapeAndHasRoomForAnExtraShelf)
     ExpectWholeAtEveryShape();
     ExpectBeltsToWrapOutOfSight();
     ExpectFree(ExtraShelfPosition(*setup));
+  }
+}
+
+TEST_F(BoardLookTest, TheBackdropIsAsHighAsTheScreenAndCoversItsWidthAtEveryShape) {
+  Show(3);
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+    Screen::Resize(shape.width, shape.height, shape.safeArea);
+    driver->Frame();
+    float coveredTo = 0;
+    for (const Rect& pane : BackdropOnScreen(*setup)) {
+      // So the garlands at its top and the floor at its bottom stand where they do on a phone.
+      EXPECT_NEAR(pane.min.y, -1, 2);
+      EXPECT_NEAR(pane.max.y, static_cast<float>(shape.height) + 1, 2);
+      if (pane.min.x <= coveredTo + 1) coveredTo = std::max(coveredTo, pane.max.x);
+    }
+    EXPECT_GE(coveredTo, static_cast<float>(shape.width));
+  }
+}
+
+TEST_F(BoardLookTest, OnAWideScreenTheBoardGrowsToTheHeightItHas) {
+  for (const Shape& shape : {Shape{1280, 720}, {1920, 1080}, {2520, 1080}}) {
+    Screen::Resize(shape.width, shape.height);
+    for (const int number : {1, 3, 4, 51}) {
+      SCOPED_TRACE(fmt::format("stage {} at {}x{}", number, shape.width, shape.height));
+      Show(number);
+      driver->Frame();
+      EXPECT_GT(OnScreen(*BoardExtent(*setup)).Height(), 0.85F * BoardCamera::PlayArea().Height());
+    }
+  }
+}
+
+// Behind an empty slot a good must not pass for one in front: it stands higher, on a step.
+TEST_F(BoardLookTest, TheRowBehindShowsWellAboveTheFrontRowOnOpenShelvesAndCabinets) {
+  for (const int number : {3, 4}) {
+    Show(number);
+    driver->Frame();
+    const Camera& camera = *Camera::Main();
+    for (const Ref<Shelf>& shelf : setup->CreatedShelves()) {
+      const Rect cell = OnScreen(CellAt(shelf->Object().Position()));
+      const float front = camera.WorldToScreenPoint(*shelf->GetItemPosition(0, 1)).y;
+      const float behind = camera.WorldToScreenPoint(*shelf->GetItemPosition(1, 1)).y;
+      EXPECT_GT(behind - front, 0.12F * cell.Height()) << "stage " << number;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "board/look/shelf_skin.h"
 #include "board/score/combo_effect.h"
 #include "content/asset_load_wrapper.h"
 #include "content/game_const.h"
@@ -127,6 +128,8 @@ class Collector {
                                SkinData::BG_SPRITE_PATH, SkinData::PREVIEW_SPRITE_PATH}) {
       Add(AssetLoadWrapper::Join(folder, id), "its skin");
     }
+    const std::string beside = AssetLoadWrapper::Join(SkinData::BG_SPRITE_PATH, id) + ShelfSkin::kBesideSuffix;
+    if (fs::exists(assets / (beside + ".svg"))) Add(beside, "its skin's backdrop");
   }
 
   void Add(const std::string& path, const std::string& namer) {

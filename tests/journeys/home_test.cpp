@@ -4,6 +4,7 @@
 #include "engine/interface/image.h"
 #include "engine/interface/text.h"
 #include "engine/preferences.h"
+#include "engine/screen.h"
 #include "engine/service.h"
 #include "host/headless_device.h"
 #include "playerdata/quests/user_quest.h"
@@ -254,6 +255,39 @@ TEST_F(HomeJourney, TheStoredThemeDressesTheStorefront) {
     EXPECT_EQ(root.Find("shop_sign")->GetInChildren<Text>()->Tint() != kWhite, autumn);
     EXPECT_EQ(root.Find("pumpkins")->ActiveInHierarchy(), autumn);
     EXPECT_EQ(root.Find("flowers")->ActiveInHierarchy(), !autumn);
+  }
+}
+
+/// What the pictures of that name cover together, in pixels.
+Rect CoveredBy(const SceneObject& storefront, std::string_view name) {
+  Rect covered{Vec2(1e9F), Vec2(-1e9F)};
+  for (const Image* image : storefront.GetAllInChildren<Image>()) {
+    if (image->Object().Name() != name) continue;
+    const Rect shown = image->Transform().ScreenRect();
+    covered = {glm::min(covered.min, shown.min), glm::max(covered.max, shown.max)};
+  }
+  return covered;
+}
+
+TEST_F(HomeJourney, TheStreetFillsAWindowOfAnyShape) {
+  OpenHome();
+  const SceneObject& storefront = *Manager::MainController()->Object().Find("Storefront");
+  for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {1536, 2048}, {1280, 720}, {2520, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Screen::Resize(width, height);
+    Wait(0.1);
+    // From the bottom up: pavement, fences, sky.
+    const Rect sky = CoveredBy(storefront, "sky");
+    const Rect pavement = CoveredBy(storefront, "pavement");
+    const Rect fences = CoveredBy(storefront, "hedge");
+    EXPECT_LE(sky.min.x, 0);
+    EXPECT_GE(sky.max.x, width);
+    EXPECT_GE(sky.max.y, height);
+    EXPECT_LE(pavement.min.x, 0);
+    EXPECT_GE(pavement.max.x, width);
+    EXPECT_LE(pavement.min.y, 0);
+    EXPECT_LE(fences.min.x, 0);
+    EXPECT_GE(fences.max.x, width);
   }
 }
 

@@ -1,5 +1,12 @@
+#include "board/board_geometry.h"
+#include "board/look/board_extent.h"
+#include "board/setup/stage_setup.h"
+#include "engine/graphics/camera.h"
+#include "engine/interface/rect_transform.h"
+#include "engine/scene_object.h"
 #include "tests/support/attentive_player.h"
 #include "tests/support/journey_test.h"
+#include "toolkit/screen_stack/manager.h"
 #include "tutorials/steps/tutorial_manager.h"
 
 namespace shelfwise {
@@ -54,6 +61,31 @@ TEST_F(TutorialJourney, TheFirstTutorialAllowsOnlyItsMove) {
   Play({2, 1}, {1, 0});
   EXPECT_EQ(BoardView::Look().score, 6);
   EXPECT_FALSE(TutorialManager::IsShowing());
+}
+
+TEST_F(TutorialJourney, TheDialogLeavesTheShelvesInViewOnAPhoneAndInAWideWindow) {
+  for (const auto& [stage, size] :
+       {std::pair{1, glm::ivec2(540, 960)}, {1, {1920, 1080}}, {7, {540, 960}}, {7, {1920, 1080}}, {7, {1280, 720}}}) {
+    SCOPED_TRACE(fmt::format("stage {} at {}x{}", stage, size.x, size.y));
+    Quit();
+    options.size = size;
+    OpenTutorial(stage);
+    std::vector<Rect> dialogs;
+    for (const RectTransform* rect : Manager::MainController()->Object().GetAllInChildren<RectTransform>()) {
+      if (rect->Object().Name() == "Dialog" && rect->Object().ActiveInHierarchy())
+        dialogs.push_back(rect->ScreenRect());
+    }
+    ASSERT_EQ(dialogs.size(), 1U);
+    // The fronts of the shelves, up to the top of their furniture.
+    const Rect cells = *BoardExtent(*StageSetup::Instance());
+    const Camera& camera = *Camera::Main();
+    const Vec2 low{camera.WorldToScreenPoint({cells.min, board_geometry::kFrontFaceZ})};
+    const Vec2 high{camera.WorldToScreenPoint({cells.max + Vec2(0, 0.1F), board_geometry::kFrontFaceZ})};
+    const Rect board{glm::min(low, high) + 2.0F, glm::max(low, high) - 2.0F};
+    EXPECT_FALSE(dialogs.front().Overlaps(board));
+    EXPECT_TRUE(Rect(Vec2(0), Vec2(size)).Contains(dialogs.front().min));
+    EXPECT_TRUE(Rect(Vec2(0), Vec2(size)).Contains(dialogs.front().max));
+  }
 }
 
 struct InterruptedTutorial : TutorialJourney, testing::WithParamInterface<int> {};

@@ -1,4 +1,7 @@
 #include <cstdlib>
+#include <utility>
+
+#include "engine/screen.h"
 
 #include "tests/support/attentive_player.h"
 #include "tests/support/journey_test.h"
@@ -8,7 +11,10 @@ namespace {
 
 using WholeGame = JourneyTest;
 
-/// With SHELFWISE_SHOTS naming a folder, it also leaves a picture of each stage's opening there.
+/// Besides the phone that the game is played on: a tablet and two desktop windows.
+constexpr std::pair<int, int> kOtherShapes[] = {{1536, 2048}, {1280, 720}, {1920, 1080}};
+
+/// With SHELFWISE_SHOTS naming a folder, it also leaves pictures of each stage's opening there, at every shape.
 TEST_F(WholeGame, IsWonByTouchFromTheFirstLaunchToPastStageOneHundred) {
   Launch();
   AttentivePlayer player(*driver);
@@ -16,8 +22,18 @@ TEST_F(WholeGame, IsWonByTouchFromTheFirstLaunchToPastStageOneHundred) {
   int lastWon = 0;
   player.onOpening = [&](const BoardView& board) {
     openings[board.stage] = board;
-    if (const char* shots = std::getenv("SHELFWISE_SHOTS"))
-      driver->Shot(fmt::format("{}/{:03}.png", shots, board.stage));
+    const char* shots = std::getenv("SHELFWISE_SHOTS");
+    if (!shots) return;
+    driver->Shot(fmt::format("{}/{:03}.png", shots, board.stage));
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    for (const auto& [otherWidth, otherHeight] : kOtherShapes) {
+      Screen::Resize(otherWidth, otherHeight);
+      driver->Frame();
+      driver->Shot(fmt::format("{}/{:03}_{}x{}.png", shots, board.stage, otherWidth, otherHeight));
+    }
+    Screen::Resize(width, height);
+    driver->Frame();
   };
   player.onWin = [&](const BoardView& board) {
     EXPECT_EQ(board.stage, ++lastWon);

@@ -27,9 +27,11 @@ constexpr float kLookDownSlope = 0.22F;
 constexpr float kNearPlane = 4;
 constexpr float kFarPlane = 600;
 
-/// These two are in units of the interface. The second keeps a board of three shelves from filling the screen.
+/// In units of the interface.
 constexpr float kSideMargin = 20;
-constexpr float kMostUnitsPerWorldUnit = 270;
+/// What the play area shows across at the least, in the world's units. It keeps a board of three shelves from
+/// filling a phone's screen, and lets a board grow to the height it has on a wider one.
+constexpr float kLeastWidthShown = 3.85F;
 
 /// What shows of the furniture beyond its cells: the outer uprights, and the top plank seen from above.
 constexpr Vec2 kOverhangBelow{kPlankThickness / 2, 0.05F};
@@ -38,14 +40,24 @@ constexpr float kReframeSeconds = 0.5F;
 
 constexpr float kBackdropZ = 3;
 constexpr float kBackdropAspect = 0.6F;
+/// Copies of the picture to each side of the middle one, enough for a screen four times as wide as it is high.
+constexpr int kBackdropCopiesASide = 3;
 
-MeshRenderer& AddBackdrop(SceneObject& parent) {
-  MeshRenderer& pane = AddPane(parent, {}, Vec2(1), Vec3(0));
-  auto& skin = pane.Object().Add<ShelfSkin>();
+/// The skin's picture, with mirrored copies beside it that carry its floor, walls and garlands on across a wide
+/// screen. Neighbours meet at the same edge of the picture, so the seams do not show.
+SceneObject& AddBackdrop(SceneObject& parent) {
+  SceneObject& backdrop = AddPivot(parent, "Backdrop", Vec3(0));
+  auto& skin = backdrop.Add<ShelfSkin>();
   skin.skinPart = ShelfSkin::SkinPart::Background3D;
-  skin.renderers = {&pane};
+  skin.renderers.emplace_back(AddPane(backdrop, {}, Vec2(1), Vec3(0)));
+  for (int copy = 1; copy <= kBackdropCopiesASide; ++copy) {
+    const float facing = copy % 2 == 0 ? 1 : -1;
+    for (const float side : {-1.0F, 1.0F}) {
+      skin.renderers.emplace_back(AddPane(backdrop, {}, {facing, 1}, {side * static_cast<float>(copy), 0, 0}));
+    }
+  }
   skin.LoadCurrentSkinData();
-  return pane;
+  return backdrop;
 }
 
 }  // namespace
@@ -64,7 +76,7 @@ BoardCamera& BoardCamera::Build(StageSetup& setup) {
   fitter.setup = &setup;
   fitter.camera = &camera;
   fitter.lens = &lens;
-  fitter.backdrop = &AddBackdrop(object).Object();
+  fitter.backdrop = &AddBackdrop(object);
   return fitter;
 }
 
@@ -105,7 +117,7 @@ void BoardCamera::OnShelvesChanged() {
 void BoardCamera::Fit() {
   fittedArea = PlayArea();
   const Vec2 room = glm::max(fittedArea.Size(), Vec2(1)) / subject.Size();
-  const float pixelsPerUnit = std::min({room.x, room.y, kMostUnitsPerWorldUnit * Canvas::ScaleFactor()});
+  const float pixelsPerUnit = std::min({room.x, room.y, fittedArea.Width() / kLeastWidthShown});
   const float unzoomedFov = glm::radians(camera->fieldOfView * lens->ZoomFactor());
   const float distance = Screen::Size().y / pixelsPerUnit / (2 * std::tan(unzoomedFov / 2));
 
@@ -116,12 +128,12 @@ void BoardCamera::Fit() {
   FitBackdrop();
 }
 
-/// The picture keeps its shape and covers the screen.
+/// The picture keeps its shape and is as high as the screen, so that what it shows at the top and the bottom stays
+/// where the interface expects it; a narrow screen shows less of its sides, a wide one its copies.
 void BoardCamera::FitBackdrop() const {
   constexpr float kBleedPixels = 2;
   const float depth = kBackdropZ - Object().Position().z;
-  const float pixelsHigh = std::max(Screen::Size().y, Screen::Size().x / kBackdropAspect) + kBleedPixels;
-  const float height = pixelsHigh / camera->PixelsPerUnit(depth);
+  const float height = (Screen::Size().y + kBleedPixels) / camera->PixelsPerUnit(depth);
   backdrop->SetPosition(camera->ScreenToWorldPoint({Screen::Size() / 2.0F, depth}));
   backdrop->SetLocalScale({height * kBackdropAspect, height, 1});
 }

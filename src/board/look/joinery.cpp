@@ -96,7 +96,22 @@ void AddFloor(Mesh& mesh, float halfWidth) {
                   {{halfWidth, 0, kFront}, 1}}});
 }
 
-Mesh CabinetLining(float halfWidth) {
+/// The step that the row behind stands on, in the shade of the shelf above, up to the wall at `backZ`.
+void AddStep(Mesh& mesh, float halfWidth, float backZ) {
+  constexpr float kRiserLight = 0.66F;
+  constexpr Vec2 kTreadLight{0.72F, 0.5F};
+  AddFace(mesh, {{{{-halfWidth, 0, kStepFrontZ}, kRiserLight},
+                  {{-halfWidth, kSecondRowRise, kStepFrontZ}, kRiserLight},
+                  {{halfWidth, kSecondRowRise, kStepFrontZ}, kRiserLight},
+                  {{halfWidth, 0, kStepFrontZ}, kRiserLight}}});
+  AddFace(mesh, {{{{-halfWidth, kSecondRowRise, kStepFrontZ}, kTreadLight.x},
+                  {{-halfWidth, kSecondRowRise, backZ}, kTreadLight.y},
+                  {{halfWidth, kSecondRowRise, backZ}, kTreadLight.y},
+                  {{halfWidth, kSecondRowRise, kStepFrontZ}, kTreadLight.x}}});
+}
+
+/// A dispenser has one row, and so no step; the wall darkens behind the row that stands there.
+Mesh CabinetLining(float halfWidth, bool hasStep) {
   constexpr float kShadowEdge = 0.5F;
   constexpr float kSideFront = kUprightFrontZ + kBevel;
   Mesh side;
@@ -106,12 +121,13 @@ Mesh CabinetLining(float halfWidth) {
                   {{-halfWidth, 0, kBackWallZ}, 0.62F}}});
   Mesh lining = MeshRecipe().AddMirrored(side).Build();
   AddFloor(lining, halfWidth);
-  AddWallBand(lining, halfWidth, kBackWallZ, {0, kShadowEdge}, {0.9F, 0.88F});
-  AddWallBand(lining, halfWidth, kBackWallZ, {kShadowEdge, kCeiling}, {0.88F, 0.42F});
+  if (hasStep) AddStep(lining, halfWidth, kBackWallZ);
+  AddWallBand(lining, halfWidth, kBackWallZ, {0, kShadowEdge}, {0.62F, 0.8F});
+  AddWallBand(lining, halfWidth, kBackWallZ, {kShadowEdge, kCeiling}, {0.8F, 0.42F});
   return lining;
 }
 
-Furniture Cabinet(float width) {
+Furniture Cabinet(float width, bool hasStep) {
   const float outer = (width + kPlankThickness) / 2;
   const float inner = outer - kPlankThickness;
   MeshRecipe frame;
@@ -120,7 +136,7 @@ Furniture Cabinet(float width) {
     const Vec3 from{left, -kBevel, kUprightFrontZ};
     frame.Add(Beam(from, {left + kPlankThickness, kCeiling + kBevel, kBackWallZ}, Grain::Upright, 0.94F));
   }
-  return {frame.Build(), CabinetLining(inner - kVeneer)};
+  return {frame.Build(), CabinetLining(inner - kVeneer, hasStep)};
 }
 
 /// A board with a gently arched top, standing on y = 0.
@@ -153,10 +169,11 @@ Furniture OpenShelf() {
   Mesh lining = shapes::Sheet(ArchedBoard(kInner, kBackHeight - kRim));
   for (MeshVertex& vertex : lining.vertices) {
     vertex.uv = Vec2(vertex.position) / kTexturePeriod.x;
-    vertex.color = Shade(vertex.position.y > 0 ? 0.92F : 0.76F).Packed();
+    vertex.color = Shade(vertex.position.y > 0 ? 0.92F : 0.6F).Packed();
     vertex.position.z = kPanelZ;
   }
   AddFloor(lining, kInner);
+  AddStep(lining, kInner, kPanelZ);
   return {frame.Build(), lining};
 }
 
@@ -207,9 +224,9 @@ const RunLocal<Joinery> joinery;
 const Joinery& Joinery::Get() { return *joinery; }
 
 Joinery::Joinery()
-    : cabinet(Cabinet(kCellWidth)),
+    : cabinet(Cabinet(kCellWidth, true)),
       openShelf(OpenShelf()),
-      dispenser(Cabinet(kDispenserWidth)),
+      dispenser(Cabinet(kDispenserWidth, false)),
       tunnel(Housing(0)),
       shaft(Housing(1)) {}
 

@@ -1,5 +1,7 @@
 #include "board/look/shelf_look.h"
 
+#include <optional>
+
 #include "board/board_geometry.h"
 #include "board/look/blocker_look.h"
 #include "board/look/joinery.h"
@@ -20,11 +22,21 @@ constexpr char kWallShadowName[] = "WallShadow";
 constexpr Vec2 kShadowShift{0.07F, -0.3F};
 constexpr float kShadowBlur = 0.36F;
 constexpr float kOpenShelfHeight = 0.7F;
+/// A veil just in front of the step, which dims the row behind and what it stands on. An open shelf's has the
+/// outline of the board behind it and fades out towards the top, so that it never shows against the backdrop.
+struct DepthShade {
+  const char* picture;
+  Vec2 size;
+};
+constexpr DepthShade kCabinetShade{"Board/depth_shade", {kCellWidth - kPlankThickness, kCellBottom + kCellHeight}};
+constexpr DepthShade kOpenShelfShade{"Board/depth_shade_open", {1.52F, 0.72F}};
 
-SceneObject& AddBody(Shelf& shelf, std::string name, const Furniture& furniture, Vec2 size) {
+SceneObject& AddBody(Shelf& shelf, std::string name, const Furniture& furniture, Vec2 size,
+                     std::optional<DepthShade> shade = std::nullopt) {
   SceneObject& body = shelf.Object().AddChild(std::move(name));
   AddSkinned(body, furniture.frame, ShelfSkin::SkinPart::Frame);
   AddSkinned(body, furniture.lining, ShelfSkin::SkinPart::Default);
+  if (shade) AddClearPane(body, shade->picture, shade->size, {0, shade->size.y / 2, kStepFrontZ - 0.005F});
 
   const Vec3 place{Vec2(0, kCellBottom + size.y / 2) + kShadowShift, kBackWallZ + 0.02F};
   auto& shadow = AddPivot(body, kWallShadowName, place)
@@ -56,9 +68,10 @@ void AddStockDisplay(ShelfSingle& shelf) {
 }  // namespace
 
 void DressShelf(Shelf& shelf) {
-  shelf.cabinetRenderer = &AddBody(shelf, "Cabinet", Joinery::Get().cabinet, {kCellWidth, kCellHeight});
+  shelf.cabinetRenderer = &AddBody(shelf, "Cabinet", Joinery::Get().cabinet, {kCellWidth, kCellHeight}, kCabinetShade);
   AddModel(*shelf.cabinetRenderer, "Board/studs");
-  shelf.shelfRenderer = &AddBody(shelf, "OpenShelf", Joinery::Get().openShelf, {kCellWidth, kOpenShelfHeight});
+  shelf.shelfRenderer =
+      &AddBody(shelf, "OpenShelf", Joinery::Get().openShelf, {kCellWidth, kOpenShelfHeight}, kOpenShelfShade);
   shelf.shelfRenderer->SetActive(false);
   AddLock(shelf);
   AddWeb(shelf);

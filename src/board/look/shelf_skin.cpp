@@ -3,6 +3,7 @@
 #include "content/shop/skin_data.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/interface/image.h"
+#include "engine/resources.h"
 #include "playerdata/skins/user_skin_inventory.h"
 
 namespace shelfwise {
@@ -19,13 +20,17 @@ void ShelfSkin::SetSkin(const SkinData& skin) {
     case SkinPart::Background:
       image->SetPicture(skin.LoadBackgroundSprite());
       break;
-    case SkinPart::Background3D:
-      for (const Ref<MeshRenderer>& renderer : renderers) {
-        Material material = renderer->GetMaterial();
-        material.picture = skin.LoadBackgroundSprite();
-        renderer->SetMaterial(material);
+    case SkinPart::Background3D: {
+      const Picture middle = skin.LoadBackgroundSprite();
+      const std::string besidePath = middle.Path() + kBesideSuffix;
+      const Picture beside = Resources::Exists(besidePath + ".svg") ? Picture::Load(besidePath) : middle;
+      for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Material material = renderers[i]->GetMaterial();
+        material.picture = i == 0 ? middle : beside;
+        renderers[i]->SetMaterial(material);
       }
       break;
+    }
     case SkinPart::Preview:
       image->SetPicture(skin.LoadPreview());
       break;

@@ -18,8 +18,10 @@ class ShelfSkin : public Component {
   enum class SkinPart { Default = 0, Frame = 1, Background = 2, Background3D = 3, Preview = 4 };
 
   SkinPart skinPart = SkinPart::Default;
-  /// For `Default`, `Frame` and `Background3D`.
+  /// For `Default`, `Frame` and `Background3D`. A backdrop's first renderer shows the skin's picture, and the others,
+  /// beside it, its `kBesideSuffix` variant where there is one: the scene without what it has only one of, as a sun.
   std::vector<Ref<MeshRenderer>> renderers;
+  static constexpr char kBesideSuffix[] = "_beside";
   /// For `Background` and `Preview`.
   Ref<Image> image;
 

@@ -14,9 +14,9 @@
 namespace shelfwise {
 namespace {
 
-/// The second row is raised, and goods take touches only up to about their own height, so that a good behind another
-/// can be seen and selected.
-constexpr float kSecondRowLift = 0.2F;
+/// The second row is raised further, and goods take touches only up to about their own height, so that a good behind
+/// another can be seen and selected.
+constexpr float kSecondRowLift = 0.2F - board_geometry::kSecondRowRise;
 constexpr float kTouchHeight = 0.6F;
 
 void BuildViewerItem(SceneObject& object) {

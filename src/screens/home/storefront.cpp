@@ -23,8 +23,12 @@ constexpr float kCameraDistance = 10;
 constexpr float kGroundHeight = 620;
 constexpr float kGroundShareOfSpare = 0.34F;
 
-constexpr Vec2 kSkySize{2000, 2100};
+/// The street reaches past either side of a screen as wide as 21:9, whose height the interface fills.
+constexpr float kStreetHalfWidth = 2400;
+constexpr Vec2 kSkySize{2 * kStreetHalfWidth, 2100};
 constexpr float kSkySharpness = 0.1F;
+constexpr float kPavementWidth = 1600;
+constexpr float kHedgeWidth = 400;
 
 constexpr Vec2 kFirstBay{-272, 126};  // The bottom left one, at its middle slot.
 constexpr Vec2 kBayPitch{296, 156};
@@ -68,6 +72,7 @@ Image& Put(ui::Node parent, const std::string& name, Vec2 place, Vec2 pivot = ui
   return image;
 }
 
+/// The shop's neighbours are trees and fences, on and on to either side of a wide screen.
 void AddStreet(ui::Node canvas) {
   Image& sky = Put(canvas, "sky", {0, 0});
   sky.fit = Image::Fit::Stretch;
@@ -76,11 +81,19 @@ void AddStreet(ui::Node canvas) {
   idle::Drift(Put(canvas, "cloud", {-440, 1010}), {130, 0}, 13);
   idle::Drift(Put(canvas, "cloud", {470, 1130}), {-150, 0}, 17);
   idle::Drift(Put(canvas, "cloud", {-120, 1350}), {220, 0}, 23);
+  idle::Drift(Put(canvas, "cloud", {-1500, 1180}), {160, 0}, 19);
+  idle::Drift(Put(canvas, "cloud", {1420, 1040}), {-140, 0}, 15);
   idle::Sway(Put(canvas, "tree", {-530, 0}), 0.7F, 3.4F);
   idle::Sway(Put(canvas, "tree", {560, -110}), -0.7F, 2.9F);
-  Put(canvas, "hedge", {-610, -4});
-  Put(canvas, "hedge", {610, -4});
-  Put(canvas, "pavement", {0, 0}, ui::kTop);
+  idle::Sway(Put(canvas, "tree", {-1320, -60}), -0.6F, 3.1F);
+  idle::Sway(Put(canvas, "tree", {1290, 0}), 0.6F, 3.7F);
+  idle::Sway(Put(canvas, "tree", {-2050, 0}), 0.7F, 2.7F);
+  idle::Sway(Put(canvas, "tree", {2080, -80}), -0.7F, 3.3F);
+  for (float x = 610; x - kHedgeWidth / 2 < kStreetHalfWidth; x += kHedgeWidth) {
+    Put(canvas, "hedge", {-x, -4});
+    Put(canvas, "hedge", {x, -4});
+  }
+  for (const float x : {-kPavementWidth, 0.0F, kPavementWidth}) Put(canvas, "pavement", {x, 0}, ui::kTop);
 }
 
 void AddShop(ui::Node canvas) {

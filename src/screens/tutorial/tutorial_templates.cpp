@@ -1,7 +1,16 @@
 #include "screens/tutorial/tutorial_templates.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "board/board_geometry.h"
 #include "board/hints/hint_hand.h"
+#include "board/look/board_extent.h"
+#include "board/setup/stage_setup.h"
+#include "engine/graphics/camera.h"
+#include "engine/interface/canvas.h"
 #include "engine/interface/cut_out.h"
+#include "engine/screen.h"
 #include "screens/tutorial/displays/drag_matchable_display.h"
 #include "screens/tutorial/displays/magic_wand_tut_display.h"
 #include "screens/tutorial/displays/pointer_display.h"
@@ -65,10 +74,55 @@ ControlMarker& AddControlMarker(ui::Node parent) {
   return object.Add<ControlMarker>();
 }
 
+/// Stands the dialog above the board, or, where the board has grown up to the counters on a wide screen, beside it
+/// and narrower. Its measures are in units of the interface.
+class DialogClearOfBoard : public Component {
+ public:
+  ui::Spot place;
+
+ protected:
+  void Update() override {
+    auto& box = *Object().Get<RectTransform>();
+    const std::optional<Rect> board = BoardOnScreen();
+    const Rect parent = Object().Parent()->Get<RectTransform>()->ScreenRect();
+    const float unit = Canvas::ScaleFactor();
+    Vec2 offset = place.offset;
+    float width = kDialogWidth;
+    if (board && board->max.y > parent.Center().y + (place.offset.y - kHalfHeight) * unit) {
+      const float room = (board->min.x - Screen::SafeArea().min.x) / unit;
+      if (room >= kLeastWidth + 2 * kMargin) {
+        width = std::min(kDialogWidth, room - 2 * kMargin);
+        offset = (Vec2(Screen::SafeArea().min.x + room * unit / 2, board->Center().y) - parent.Center()) / unit;
+      }
+    }
+    box.SetAnchoredPosition(offset);
+    box.SetSizeDelta({width, box.SizeDelta().y});
+  }
+
+ private:
+  /// About half the height of a dialog of two lines.
+  static constexpr float kHalfHeight = 150;
+  static constexpr float kLeastWidth = 560;
+  static constexpr float kMargin = 30;
+
+  /// The shelves' fronts in pixels, with the top of the furniture.
+  static std::optional<Rect> BoardOnScreen() {
+    const StageSetup* setup = StageSetup::Instance();
+    const Camera* camera = Camera::Main();
+    const std::optional<Rect> extent = setup ? BoardExtent(*setup) : std::nullopt;
+    if (!extent || !camera) return std::nullopt;
+    constexpr float kFurnitureAbove = 0.3F;
+    const Vec3 low = camera->WorldToScreenPoint({extent->min, board_geometry::kFrontFaceZ});
+    const Vec3 high = camera->WorldToScreenPoint({extent->max + Vec2(0, kFurnitureAbove), board_geometry::kFrontFaceZ});
+    return Rect{glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
+  }
+};
+
 /// Answers the text, whose parent is the box.
 Text& AddDialog(ui::Node parent, ui::Spot at) {
   RectTransform& box =
       ui::Column(parent, {.name = "Dialog", .padding = {70, 56, 70, 70}, .size = {kDialogWidth, 0}, .at = at});
+  box.Object().Add<DialogClearOfBoard>().place = at;
   ui::Background(box, ui::Surface::Frame);
   auto& appearing = box.Object().Add<SimpleAnimScale>();
   appearing.triggerAnim = TimeTriggerAnim::OnEnable;
