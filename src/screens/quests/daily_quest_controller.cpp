@@ -86,7 +86,7 @@ void DailyQuestController::CompleteBuySkinTasksWhenSoldOut() {
 void DailyQuestController::ReceiveDayCompleteReward() {
   if (!_todayQuestData || _totalDailyQuestDisplay->MyQuestProgress().QuestState != State::GivingReward) return;
   ShowToasts(toastTemplate, _dayClaimRewardToastPivot.Get(), GrantPayouts(_todayQuestData->RewardPayouts));
-  UserQuest::OnQuestRewardGiven(_todayQuestData->Id);
+  UserQuest::OnQuestRewardPaid(_todayQuestData->Id);
   _onDayRewardClaimed.Raise();
 }
 
