@@ -325,7 +325,8 @@ TEST_F(QuestJourney, AFinishedDayPaysOnceAndMidnightBringsTheNextSet) {
   screen.ReceiveDayCompleteReward();
   Wait(0.3);
   EXPECT_TRUE(Ui().Shows("+200"));
-  Leave("Close", "Home");
+  ASSERT_TRUE(RunUntil([this] { return Ui().TopScreen() == "Home"; }, 2)) << "the chest closes the popup";
+  Wait(0.6);
   EXPECT_TRUE(Ui().Shows(std::to_string(earned + 550)));
   EXPECT_EQ(Owned("match_wand"), wands + 1);
 
@@ -359,6 +360,10 @@ TEST_F(QuestJourney, EveryRewardReachesStorageInOneCommitWithTheMarkThatItWasPai
   claim("ReceiveReward");
   AcceptItems("DailyQuest");
   claim("ReceiveDayCompleteReward");
+  Wait(0.7);
+  Tap("Close");  // Still hiding when the toasts are over and the popup would close by itself: no second close.
+  AwaitScreen("Home");
+  Wait(1);
 }
 
 TEST_F(QuestJourney, MidnightOnTheHomeScreenRestartsAnUnfinishedSetAndStillCountsTheLogin) {
