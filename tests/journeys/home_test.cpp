@@ -21,6 +21,12 @@
 namespace shelfwise {
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
+using testing::Key;
+using testing::Not;
+
 constexpr double kHour = 3600;
 constexpr double kDay = 24 * kHour;
 
@@ -353,7 +359,8 @@ TEST_F(QuestJourney, AFinishedDayPaysOnceAndMidnightBringsTheNextSet) {
   screen.ReceiveDayCompleteReward();
   Wait(0.3);
   EXPECT_TRUE(Ui().Shows("+200"));
-  Leave("Close", "Home");
+  ASSERT_TRUE(RunUntil([this] { return Ui().TopScreen() == "Home"; }, 2)) << "the chest closes the popup";
+  Wait(0.6);
   EXPECT_TRUE(Ui().Shows(std::to_string(earned + 550)));
   EXPECT_EQ(Owned("match_wand"), wands + 1);
 
@@ -362,6 +369,35 @@ TEST_F(QuestJourney, AFinishedDayPaysOnceAndMidnightBringsTheNextSet) {
   EXPECT_TRUE(Ui().Shows("Win 4 levels"));
   EXPECT_TRUE(Ui().Shows("0/5"));
   EXPECT_EQ(Coins(), earned + 550);
+}
+
+TEST_F(QuestJourney, EveryRewardReachesStorageInOneCommitWithTheMarkThatItWasPaid) {
+  assets.Write("Quest/QuestData/D1.json",
+               R"({"Quests": ["Once"], "RewardPayouts": [{"Subtype": "money", "Quantity": 7}]})");
+  assets.Write("Quest/QuestData/Once.json",
+               R"({"Description": "Win once", "Tasks": [{"TaskType": "Win", "TargetValue": 1}],
+      "RewardPayouts": [{"Subtype": "money", "Quantity": 5}, {"Subtype": "magnet", "Quantity": 1}]})");
+  ComeBack(0, "DailyReward");
+  const auto commits = RecordCommits();
+  const auto claim = [&](std::string_view button) {
+    commits->clear();
+    Tap(button);
+    Wait(0.1);
+    // A save of the quests alone is a deed counted, but the inventory never goes without its claim.
+    EXPECT_THAT(*commits, Each(AnyOf(Contains(Key("USER_QUEST")), Not(Contains(Key("USER_INVENTORY")))))) << button;
+    EXPECT_THAT(*commits, Contains(Contains(Key("USER_INVENTORY")))) << button;
+  };
+  claim("GetDailyReward");
+  AcceptItems("Home");
+  UserQuest::DoTask("Win");
+  OpenQuests();
+  claim("ReceiveReward");
+  AcceptItems("DailyQuest");
+  claim("ReceiveDayCompleteReward");
+  Wait(0.7);
+  Tap("Close");  // Still hiding when the toasts are over and the popup would close by itself: no second close.
+  AwaitScreen("Home");
+  Wait(1);
 }
 
 TEST_F(QuestJourney, MidnightOnTheHomeScreenRestartsAnUnfinishedSetAndStillCountsTheLogin) {

@@ -23,6 +23,10 @@ using Values = PreferenceBackend::Values;
 
 constexpr int kKills = 200;
 constexpr double kFrameSeconds = 0.1;
+/// How long a write of several keys is held open between two of them, long enough for a kill to land there.
+constexpr auto kHalfWrittenPause = std::chrono::milliseconds(5);
+/// How long a kill aimed there waits for such a write before it takes the next save of any kind.
+constexpr auto kHalfWrittenPatience = std::chrono::milliseconds(500);
 
 /// What the game tells its killer. The store's whole content goes by its fingerprint.
 struct Testimony {
@@ -30,6 +34,8 @@ struct Testimony {
   /// The same as `saved`, except during a save.
   std::atomic<std::size_t> saving;
   std::atomic<int> saves;
+  /// A write of several keys stands between two of them.
+  std::atomic<bool> halfWritten;
   std::atomic<bool> playing;
 };
 
@@ -45,6 +51,12 @@ class WitnessedStore : public PreferenceBackend {
  public:
   WitnessedStore(const std::filesystem::path& file, Testimony& testimony) : store(file), testimony(testimony) {
     testimony.saved = testimony.saving = Fingerprint(values);
+    // Chance alone would hardly ever kill the game between two keys.
+    store.betweenKeys = [&testimony] {
+      testimony.halfWritten = true;
+      std::this_thread::sleep_for(kHalfWrittenPause);
+      testimony.halfWritten = false;
+    };
   }
 
   Values ReadAll() override { return store.ReadAll(); }
@@ -102,19 +114,23 @@ class KillTest : public testing::Test {
     while (!condition() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
   }
 
-  void KillDuringPlay(int launch, const Values& stored) {
-    testimony->playing = false;
+  /// Answers whether the kill came between two keys of one write.
+  bool KillDuringPlay(int launch, const Values& stored) {
+    testimony->playing = testimony->halfWritten = false;
     const pid_t game = Fork([&] { PlayUntilKilled(launch, stored); });
     for (auto waited = 0ms; !testimony->playing && waited < 60s; ++waited) std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(random.Range(0, 60'000) * 1us);
-    if (launch % 2 == 0) {
+    if (launch % 4 == 2) Await([this] { return testimony->halfWritten.load(); }, kHalfWrittenPatience);
+    if (launch % 2 == 0 && !testimony->halfWritten) {
       // Chance alone would seldom hit the middle of a save.
       Await([this, before = testimony->saves.load()] { return testimony->saves != before; }, 200ms);
       Await([] { return false; }, random.Range(0, 60) * 1us);
     }
+    const bool betweenKeys = testimony->halfWritten;
     kill(game, SIGKILL);
-    ASSERT_EQ(AwaitFork(game).failure, strsignal(SIGKILL));
-    ASSERT_TRUE(testimony->playing);
+    EXPECT_EQ(AwaitFork(game).failure, strsignal(SIGKILL));
+    EXPECT_TRUE(testimony->playing);
+    return betweenKeys;
   }
 
   const TempFolder data;
@@ -128,9 +144,11 @@ TEST_F(KillTest, TheGameAlwaysStartsAgainWithAllThatItHadSaved) {
   SqlitePreferences(file).Write(StoredRecords({.stage = 5, .coins = 2000, .loginRewardWaits = true}, firstLaunch));
   Values stored = SqlitePreferences(file).ReadAll();
   int killsDuringASave = 0;
+  int killsBetweenKeys = 0;
   for (int launch = 0; launch < kKills; ++launch) {
     SCOPED_TRACE(launch);
-    ASSERT_NO_FATAL_FAILURE(KillDuringPlay(launch, stored));
+    killsBetweenKeys += KillDuringPlay(launch, stored);
+    ASSERT_FALSE(HasFailure());
     killsDuringASave += testimony->saved != testimony->saving;
 
     stored = SqlitePreferences(file).ReadAll();
@@ -139,8 +157,10 @@ TEST_F(KillTest, TheGameAlwaysStartsAgainWithAllThatItHadSaved) {
       ASSERT_NO_THROW(ParseSavedGame<SaveContainer>(*backup));
     }
   }
-  fmt::print("{} kills, {} of them during one of the {} saves\n", kKills, killsDuringASave, testimony->saves.load());
+  fmt::print("{} kills, {} of them during one of the {} saves, {} between two keys\n", kKills, killsDuringASave,
+             testimony->saves.load(), killsBetweenKeys);
   EXPECT_GT(testimony->saves, kKills);
+  EXPECT_GT(killsBetweenKeys, 0) << "no kill tried the transaction";
 }
 
 }  // namespace

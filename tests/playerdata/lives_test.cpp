@@ -6,6 +6,8 @@ namespace shelfwise {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Key;
 
 class LivesTest : public GameTest {
  protected:
@@ -72,6 +74,28 @@ TEST_F(LivesTest, TheUnlimitedWindowLetsThePlayerInUntilItEnds) {
   EXPECT_FALSE(UserLifeTicket::OutOfLife());
   Clock::SkipWallClock(90min);
   EXPECT_TRUE(UserLifeTicket::OutOfLife());
+}
+
+TEST_F(LivesTest, TheCountAndTheClockOfLivesReachStorageInOneCommit) {
+  UserInventory::AddCurrency(CurrencyType::Money, 900);
+  UserLifeTicket::Instance();  // Its first record is stored when it is first used.
+  const auto commits = RecordCommits();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a loss that starts the clock", [] { UserLifeTicket::UseTicket(2); }},
+      {"a life that grows back",
+       [] {
+         Clock::SkipWallClock(30min);
+         UserLifeTicket::CheckRegenLifeTicket();
+       }},
+      {"a purchase that fills the lives", [] { UserLifeTicket::TryBuyTicket(1); }},
+  };
+  for (const auto& [change, make] : changes) {
+    commits->clear();
+    make();
+    EXPECT_THAT(*commits, ElementsAre(ElementsAre(Key("USER_INVENTORY"), Key("USER_LIFE_TICKET")))) << change;
+  }
+  EXPECT_EQ(UserLifeTicket::GetTicket(), 5);
+  EXPECT_EQ(UserLifeTicket::GetBeginRegenTime(), std::nullopt);
 }
 
 TEST_F(LivesTest, BuyingNeedsTheWholePrice) {

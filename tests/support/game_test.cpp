@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/service.h"
 #include "host/storage/sqlite_preferences.h"
 
 namespace shelfwise {
@@ -47,6 +48,18 @@ void GameTest::Quit() {
 
 void GameTest::Store(const std::string& key, PreferenceValue value) {
   SqlitePreferences(data.Path() / SqlitePreferences::kFileName).Write({{key, std::move(value)}});
+}
+
+std::shared_ptr<std::vector<PreferenceBackend::Changes>> GameTest::RecordCommits() {
+  struct Recorder : PreferenceBackend {
+    Values ReadAll() override { return {}; }
+    void Write(const Changes& changes) override { commits->push_back(changes); }
+    std::shared_ptr<std::vector<Changes>> commits = std::make_shared<std::vector<Changes>>();
+  };
+  Preferences::Save();
+  const auto recorder = std::make_shared<Recorder>();
+  Provide<PreferenceBackend>(recorder);
+  return recorder->commits;
 }
 
 bool GameTest::RunUntil(const std::function<bool()>& condition, double seconds) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -30,6 +31,8 @@ class GameTest : public testing::Test {
 
   /// Writes to the store between runs, to start from a given state.
   void Store(const std::string& key, PreferenceValue value);
+  /// From here to the end of the run, each commit of the store is kept in the answer instead of the file.
+  std::shared_ptr<std::vector<PreferenceBackend::Changes>> RecordCommits();
 
   void Wait(double seconds) { driver->Wait(seconds); }
   /// Runs frames until the condition holds; false when it has not within the time.

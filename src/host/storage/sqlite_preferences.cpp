@@ -105,7 +105,10 @@ PreferenceBackend::Values SqlitePreferences::ReadAll() {
 void SqlitePreferences::Write(const Changes& changes) {
   try {
     Run(begin.get());
-    for (const auto& [key, value] : changes) WriteOne(key, value);
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+      if (change != changes.begin() && betweenKeys) betweenKeys();
+      WriteOne(change->first, change->second);
+    }
     Run(commit.get());
   } catch (const SqliteError&) {
     sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/preferences.h"
@@ -21,6 +22,10 @@ class SqlitePreferences final : public PreferenceBackend {
 
   Values ReadAll() override;
   void Write(const Changes& changes) override;
+
+  /// Runs between two keys of one write, where only the transaction keeps a kill from storing part of it. For the
+  /// test of kills, which holds writes open there.
+  std::function<void()> betweenKeys;
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

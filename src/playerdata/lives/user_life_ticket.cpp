@@ -18,6 +18,18 @@ int WholeIntervals(Ticks elapsed, Ticks interval) {
   return static_cast<int>(std::clamp(std::floor(quotient), -kFarBeyondAnyNeed, kFarBeyondAnyNeed));
 }
 
+/// In memory only. Reaching the maximum stops the clock.
+void ChangeLives(int value) {
+  UserInventory::AddItem(ItemsId::LifeTicket, value, /*saveData=*/false, /*invokeCallback=*/false);
+  if (UserLifeTicket::GetTicket() >= UserLifeTicket::maxAmount) {
+    UserLifeTicket::Instance().Data().beginRegenTime.reset();
+  }
+}
+
+/// The count lives in the inventory and the clock in this record: a kill between two commits would let the same lives
+/// grow twice, or leave a clock running at the maximum.
+void SaveLivesAndClock() { UserInventory::SaveTogetherWith(UserLifeTicket::Instance()); }
+
 }  // namespace
 
 int UserLifeTicketData::GetAmount() const { return UserInventory::GetItemOwnedAmount(ItemsId::LifeTicket); }
@@ -45,13 +57,15 @@ void UserLifeTicket::SetBeginRegenTime(std::optional<LocalTime> time) {
 
 void UserLifeTicket::UseTicket(int amount) {
   if (Instance().hasUnlimitedLife()) return;
-  if (SaturatingAdd(GetTicket(), -amount) < maxAmount && !GetBeginRegenTime()) SetBeginRegenTime(Clock::Now());
+  if (SaturatingAdd(GetTicket(), -amount) < maxAmount && !GetBeginRegenTime()) {
+    Instance().Data().beginRegenTime = Clock::Now();
+  }
   AddTicket(-amount);
 }
 
 void UserLifeTicket::AddTicket(int value, bool useCallback) {
-  UserInventory::AddCurrency(CurrencyType::LifeTicket, value, /*useCallback=*/false);
-  if (GetTicket() >= maxAmount) SetBeginRegenTime(std::nullopt);
+  ChangeLives(value);
+  SaveLivesAndClock();
   if (useCallback) UserInventory::UpdateAllCurrencyDisplay(CurrencyType::LifeTicket);
 }
 
@@ -61,8 +75,11 @@ bool UserLifeTicket::TryBuyTicket(int count, bool useCallback) {
   const std::int64_t cost = std::int64_t{count} * offer->CoinCost;
   if (cost > UserInventory::GetCurrencyOwned(CurrencyType::Money)) return false;
 
-  UserInventory::AddCurrency(CurrencyType::Money, static_cast<int>(-cost));
-  AddTicket(count, useCallback);
+  UserInventory::AddItem(ItemsId::MoneyItemId, static_cast<int>(-cost), /*saveData=*/false, /*invokeCallback=*/false);
+  ChangeLives(count);
+  SaveLivesAndClock();
+  UserInventory::UpdateAllCurrencyDisplay(CurrencyType::Money);
+  if (useCallback) UserInventory::UpdateAllCurrencyDisplay(CurrencyType::LifeTicket);
   return true;
 }
 
@@ -76,8 +93,10 @@ int UserLifeTicket::CheckRegenLifeTicket() {
   // A reward can lift the lives above the maximum while the clock runs: those are not taken away.
   const auto missing = std::int64_t{maxAmount} - GetTicket();
   const auto grown = static_cast<int>(std::clamp<std::int64_t>(missing, 0, intervals));
-  AddTicket(grown);
-  if (GetTicket() < maxAmount) SetBeginRegenTime(*begin + grown * interval);
+  ChangeLives(grown);
+  if (GetTicket() < maxAmount) Instance().Data().beginRegenTime = *begin + grown * interval;
+  SaveLivesAndClock();
+  UserInventory::UpdateAllCurrencyDisplay(CurrencyType::LifeTicket);
   return grown;
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/asset_load_wrapper.h"
 #include "content/quests/quest_data.h"
+#include "playerdata/inventory/user_inventory.h"
 #include "playerdata/progress/user_stage_progress.h"
 #include "playerdata/saturating_add.h"
 #include "toolkit/records/record_writer.h"
@@ -113,6 +114,12 @@ void UserQuest::OnQuestRewardGiven(std::string_view questId) {
   GetQuestProgress(id).SetQuestState(QuestProgress::State::Done);
 }
 
+void UserQuest::OnQuestRewardPaid(std::string_view questId) {
+  UserInventory::Instance().WriteWithoutFlush();  // The save of the new state commits it too.
+  OnQuestRewardGiven(questId);
+  UserInventory::Instance().Save();  // Backs up; it stores nothing more unless the state was already set.
+}
+
 void UserQuest::CheckResetDailyQuest() {
   if (Clock::Now() < DueTime(Instance().Data().NextDailyQuestReset)) return;
   EndCurrentSet();
@@ -135,5 +142,12 @@ void UserQuest::SetNextDailyQuestResetTime() { Instance().Data().NextDailyQuestR
 bool UserQuest::CanGetDailyReward() { return GetNextDailyRewardTime() <= Clock::Now(); }
 LocalTime UserQuest::GetNextDailyRewardTime() { return DueTime(Instance().Data().NextDailyRewardTime); }
 void UserQuest::SetNextDailyRewardTime() { Instance().Data().NextDailyRewardTime = Tomorrow(); }
+
+void UserQuest::OnLoginRewardPaid() {
+  int& received = Instance().Data().LoginRewardReceived;
+  received = SaturatingAdd(received, 1);
+  SetNextDailyRewardTime();
+  UserInventory::SaveTogetherWith(Instance());
+}
 
 }  // namespace shelfwise

@@ -64,6 +64,9 @@ class UserQuest : public UserSaveManager<UserQuestData> {
   static void CompleteQuest(std::string_view questId, bool invokeCallback = true);
   /// The caller has paid the reward.
   static void OnQuestRewardGiven(std::string_view questId);
+  /// The same, when the caller has paid it into the inventory in memory only: the reward and the mark that it was paid
+  /// reach storage in one commit, so that no kill lets it be claimed twice.
+  static void OnQuestRewardPaid(std::string_view questId);
   /// The quests whose reward waits.
   const QuestIds& GetGivingRewardQuests() const { return _givingRewardQuests; }
 
@@ -79,6 +82,9 @@ class UserQuest : public UserSaveManager<UserQuestData> {
   static LocalTime GetNextDailyRewardTime();
   /// To the coming midnight. Does not save.
   static void SetNextDailyRewardTime();
+  /// Counts a claim of the login reward and moves its clock on. The caller has paid the reward into the inventory in
+  /// memory only: both reach storage in one commit.
+  static void OnLoginRewardPaid();
 
  private:
   friend class QuestProgress;

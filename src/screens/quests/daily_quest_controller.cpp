@@ -5,6 +5,7 @@
 #include "content/asset_load_wrapper.h"
 #include "content/quests/quest_data.h"
 #include "content/shop/skin_data.h"
+#include "engine/tween.h"
 #include "playerdata/quests/user_quest.h"
 #include "playerdata/skins/user_skin_inventory.h"
 #include "screens/home/home_controller.h"
@@ -21,6 +22,8 @@ using State = QuestProgress::State;
 constexpr std::chrono::minutes kDebugOverdue{10};
 /// Between the toasts of a reward with several payouts, which would otherwise cover each other.
 constexpr float kToastSpacing = 260;
+/// How long the day reward's toasts play before the popup closes by itself.
+constexpr float kToastSeconds = 1;
 
 bool IsForSale(const SkinData* skin) {
   return skin->ClaimType == ClaimType::Money && !skin->IsDefaultSkin() &&
@@ -45,7 +48,10 @@ void DailyQuestController::Start() {
   if (!_todayQuestData) return;
 
   _totalDailyQuestDisplay->Setup(*_todayQuestData);
-  _totalDailyQuestDisplay->OnRewardReceived.Subscribe(this, &DailyQuestController::OnKeyBack);
+  _totalDailyQuestDisplay->OnRewardReceived.Subscribe(this, [this] {
+    const std::vector<Controller*> stack = Manager::Stack();
+    if (std::ranges::find(stack, this) != stack.end()) OnKeyBack();  // Unless the player has closed it meanwhile.
+  });
   for (const QuestData* quest : _todayQuestData->Quests) {
     auto& row = rowTemplate.Instantiate<QuestDisplayItem>(_questDisplayGroup.Get());
     row.Setup(*quest);
@@ -86,8 +92,11 @@ void DailyQuestController::CompleteBuySkinTasksWhenSoldOut() {
 void DailyQuestController::ReceiveDayCompleteReward() {
   if (!_todayQuestData || _totalDailyQuestDisplay->MyQuestProgress().QuestState != State::GivingReward) return;
   ShowToasts(toastTemplate, _dayClaimRewardToastPivot.Get(), GrantPayouts(_todayQuestData->RewardPayouts));
-  UserQuest::OnQuestRewardGiven(_todayQuestData->Id);
+  UserQuest::OnQuestRewardPaid(_todayQuestData->Id);
   _onDayRewardClaimed.Raise();
+  // The day row's claim is this one: the row tells of it once the toasts have played.
+  tween::Delay(*this, kToastSeconds, {this, [this] { _totalDailyQuestDisplay->OnRewardReceived.Raise(); }})
+      .SetRealTime();
 }
 
 void DailyQuestController::DebugGoToNextDay() {

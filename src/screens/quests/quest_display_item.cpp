@@ -48,7 +48,7 @@ void QuestDisplayItem::ShowProgress(int current, int target) {
 void QuestDisplayItem::ReceiveReward() {
   if (progress->QuestState != State::GivingReward) return;
   OpenItemReceived(GrantPayouts(quest->RewardPayouts));
-  UserQuest::OnQuestRewardGiven(quest->Id);
+  UserQuest::OnQuestRewardPaid(quest->Id);
   OnRewardReceived.Raise();
   UpdateCountersAfterGrant();
 }

@@ -6,7 +6,6 @@
 #include "content/quests/daily_login_reward_data.h"
 #include "engine/interface/text.h"
 #include "playerdata/quests/user_quest.h"
-#include "playerdata/saturating_add.h"
 #include "screens/home/home_controller.h"
 #include "screens/rewards/day_reward_display_item.h"
 #include "screens/rewards/payouts.h"
@@ -46,12 +45,8 @@ void DailyRewardController::GetDailyReward(bool doubled) {
   if (auto* home = dynamic_cast<HomeController*>(Manager::MainController())) home->CheckInAfterMidnight();
 
   std::vector<ItemStack> stacks = GrantPayouts(rewardData->DaysData[currentDay].RewardPayouts, doubled);
+  UserQuest::OnLoginRewardPaid();
   UpdateCountersAfterGrant();
-
-  int& received = UserQuest::Instance().Data().LoginRewardReceived;
-  received = SaturatingAdd(received, 1);
-  UserQuest::SetNextDailyRewardTime();
-  UserQuest::Instance().Save();
   RestartCountdown();
 
   Manager::Close(this);
