@@ -32,7 +32,7 @@ inline bool IsHardStage(int number) { return number % kWaveLength == 0; }
 struct Block {
   int first = 0;  ///< Its stages run from this one to `first + kBlockLength - 1`.
   double meanPercent = 0;
-  double hardMeanPercent = 0;  ///< Of its wave's hard stages.
+  double hardMeanPercent = 0;  ///< Of its two hard stages.
   int mostBreatherPercent = 0;
 };
 
