@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/tools/small_stage.h"
 #include "tools/stages/review/checker.h"
 
@@ -54,15 +56,56 @@ TEST(StageCheckerTest, AKeyBehindItsOwnLockLeavesNoWin) {
   EXPECT_THAT(CheckStage(stage), ElementsAre(HasSubstr("no win")));
 }
 
+/// Keeps every rule of the curve: each block of ten is two points harder than the one before, and three at its hard
+/// stages, and each wave eases after its hard stage.
+std::vector<int> RisingCurve() {
+  std::vector<int> percents;
+  for (int number = 1; number <= kStageCount; ++number) {
+    const int block = (number - 1) / kBlockLength;
+    if (number <= kHandMadeStages) {
+      percents.push_back(100);
+    } else if (IsBreather(number)) {
+      percents.push_back(90);
+    } else {
+      percents.push_back(IsHardStage(number) ? 60 - 3 * block : 88 - 2 * block);
+    }
+  }
+  return percents;
+}
+
 TEST(StageCheckerTest, RefusesAWallAndTwoHardStagesInARow) {
-  std::vector<int> percents(kStageCount, 100);
-  percents[49] = 30;
-  EXPECT_THAT(CheckDifficulty(percents), IsEmpty());
+  std::vector<int> percents = RisingCurve();
+  ASSERT_THAT(CheckDifficulty(percents), IsEmpty());
   percents[4] = 85;
-  percents[50] = 60;
-  percents[69] = 19;
+  percents[50] = 79;
+  percents[99] = 19;
   EXPECT_THAT(CheckDifficulty(percents),
-              ElementsAre(HasSubstr("stage 5:"), HasSubstr("stage 51:"), HasSubstr("stage 70:")));
+              ElementsAre(HasSubstr("stage 5:"), HasSubstr("stage 51:"), HasSubstr("stage 100:")));
+}
+
+TEST(StageCheckerTest, WantsEachBlockHarderThanTheOneBefore) {
+  const auto setStages = [](std::vector<int>& percents, int first, int last, bool (*which)(int), int percent) {
+    for (int number = first; number <= last; ++number) {
+      if (which(number)) percents[number - 1] = percent;
+    }
+  };
+  const auto isMiddle = [](int number) { return !IsBreather(number) && !IsHardStage(number); };
+  const std::vector<std::pair<const char*, std::function<void(std::vector<int>&)>>> cases{
+      {"stages 41 to 50 are won 78.0% of the time on average, no less than stages 31 to 40 (77.4%)",
+       [&](std::vector<int>& p) { setStages(p, 41, 50, isMiddle, 84); }},
+      {"the hard stages of stages 41 to 50 are won 51.0% of the time, no less than those of stages 31 to 40",
+       [&](std::vector<int>& p) { setStages(p, 41, 50, IsHardStage, 51); }},
+      {"stage 96: a breather won 100% of the time",
+       [](std::vector<int>& p) {
+         p[25] = 100;  // Early on a breather may be a sure win.
+         p[95] = 100;
+       }},
+  };
+  for (const auto& [fault, spoil] : cases) {
+    std::vector<int> percents = RisingCurve();
+    spoil(percents);
+    EXPECT_THAT(CheckDifficulty(percents), ElementsAre(HasSubstr(fault)));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fstream>
 
 #include "tools/stages/for_each_stage.h"
@@ -43,6 +44,41 @@ Faults Check(const Options& options) {
   return faults.empty() ? CheckSeries(stages) : faults;
 }
 
+/// How deep the standing and riding shelves are.
+double MeanRows(const Stage& stage) {
+  int shelves = 0;
+  int rows = 0;
+  for (const ShelfPlan& shelf : stage.shelves) {
+    if (shelf.IsDispenser()) continue;
+    ++shelves;
+    rows += static_cast<int>(shelf.rows.size());
+  }
+  return shelves == 0 ? 0 : static_cast<double>(rows) / shelves;
+}
+
+int BlockedShelves(const Stage& stage) {
+  return static_cast<int>(std::ranges::count_if(stage.shelves, &ShelfPlan::IsBlocked));
+}
+
+/// What each block of stages asks of a player, beside how often the simulated one wins it.
+void PrintBlocks(std::span<const Stage> stages, std::span<const int> percents) {
+  fmt::print("\nstages  won% hard% breather% goods  rows blocked\n");
+  for (const Block& block : SumUpBlocks(percents)) {
+    double goods = 0;
+    double rows = 0;
+    double blocked = 0;
+    for (const Stage& stage : stages.subspan(block.first - 1, kBlockLength)) {
+      goods += stage.GoodsCount();
+      rows += MeanRows(stage);
+      blocked += BlockedShelves(stage);
+    }
+    fmt::print("{:>6} {:5.1f} {:5.1f} {:9} {:5.1f} {:5.2f} {:7.1f}\n",
+               fmt::format("{}-{}", block.first, block.first + kBlockLength - 1), block.meanPercent,
+               block.hardMeanPercent, block.mostBreatherPercent, goods / kBlockLength, rows / kBlockLength,
+               blocked / kBlockLength);
+  }
+}
+
 Faults Measure(const Options& options) {
   std::vector<Stage> stages(kStageCount);
   std::vector<int> percents(kStageCount);
@@ -58,6 +94,7 @@ Faults Measure(const Options& options) {
     fmt::print("{:5} {:7} {:5} {:7} {:5} {:4}\n", stage.number, stage.shelves.size(), stage.GoodsCount(), stage.seconds,
                stage.moveLimit, percents[stage.number - 1]);
   }
+  PrintBlocks(stages, percents);
   if (!options.chart.empty()) WriteFile(options.chart, DrawDifficultyChart(percents));
   return CheckDifficulty(percents);
 }

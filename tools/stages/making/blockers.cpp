@@ -6,7 +6,10 @@
 namespace shelfwise::stages {
 namespace {
 
-constexpr int kShelvesPerBlocker = 4;
+// Blockers grow denser over the hundred stages: one for each four shelves at first, one for each two at the end.
+constexpr int kMostShelvesPerBlocker = 4;
+constexpr int kFewestShelvesPerBlocker = 2;
+constexpr int kStagesPerDenserBlockers = 34;
 constexpr int kStagesPerExtraBlocker = 25;
 constexpr int kMostOfOneBlocker = 3;
 constexpr int kMostLockSteps = 2;
@@ -31,7 +34,9 @@ void AddBlockers(Stage& stage, Ideas ideas, Dice& dice) {
   dice.Shuffle(free);
 
   const int level = std::min(1 + stage.number / kStagesPerExtraBlocker, kMostOfOneBlocker);
-  const int share = static_cast<int>(free.size()) / (kShelvesPerBlocker * blockerKinds);
+  const int shelvesPerBlocker =
+      std::max(kMostShelvesPerBlocker - stage.number / kStagesPerDenserBlockers, kFewestShelvesPerBlocker);
+  const int share = static_cast<int>(free.size()) / (shelvesPerBlocker * blockerKinds);
   for (Idea idea : {kKeys, kWebs, kDoors}) {
     if (!(ideas & idea)) continue;
     // Webs fall away by themselves, so a stage can bear one more of them.

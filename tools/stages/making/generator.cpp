@@ -21,8 +21,8 @@ constexpr int kMostDealsPerCandidate = 300;
 // A few plays weed out most candidates, and only the rest are measured properly. Margins are in points of win rate.
 constexpr int kQuickPlays = 12;
 constexpr int kQuickMargin = 13;
-constexpr int kFullPlays = 80;
-constexpr int kFullMargin = 5;
+constexpr int kFullPlays = 200;
+constexpr int kFullMargin = 4;
 // A wide board nearly always shows a set, so it may stay easy however it is dealt. Each of the tightest deals that
 // proves too easy raises the aim by this much.
 constexpr int kConcession = 1;
@@ -65,7 +65,9 @@ int MeasureMiss(Stage& stage, const Recipe& recipe, Dice& dice) {
   if (!solution) return -recipe.winPercent;
   const Trial trial(stage, kFullPlays, dice.Next());
   SetLimits(stage, recipe, trial.TypicalMoves(), static_cast<int>(solution->size()));
-  return trial.WinPercent(stage) - recipe.winPercent;
+  if (stage.moveLimit == 0 && stage.seconds == 0) return trial.WinPercent(stage) - recipe.winPercent;
+  // Limits drawn from these plays suit them better than others: fresh plays judge them.
+  return Trial(stage, kFullPlays, dice.Next()).WinPercent(stage) - recipe.winPercent;
 }
 
 void AddSetMaps(Stage& stage, Dice& dice) {

@@ -50,6 +50,26 @@ int WinPercentFloor(int number, int previousPercent) {
   return kLowestWinPercent;
 }
 
+std::string Stages(const Block& block) {
+  return fmt::format("stages {} to {}", block.first, block.first + kBlockLength - 1);
+}
+
+void CheckRise(std::span<const Block> blocks, Faults& faults) {
+  for (size_t i = 1; i < blocks.size(); ++i) {
+    const Block& before = blocks[i - 1];
+    const Block& block = blocks[i];
+    if (block.meanPercent >= before.meanPercent) {
+      faults.push_back(fmt::format("{} are won {:.1f}% of the time on average, no less than {} ({:.1f}%)",
+                                   Stages(block), block.meanPercent, Stages(before), before.meanPercent));
+    }
+    if (block.hardMeanPercent >= before.hardMeanPercent) {
+      faults.push_back(
+          fmt::format("the hard stages of {} are won {:.1f}% of the time, no less than those of {} ({:.1f}%)",
+                      Stages(block), block.hardMeanPercent, Stages(before), before.hardMeanPercent));
+    }
+  }
+}
+
 }  // namespace
 
 Faults CheckStage(const Stage& stage) {
@@ -70,6 +90,29 @@ Faults CheckSeries(std::span<const Stage> stages) {
   return faults;
 }
 
+std::vector<Block> SumUpBlocks(std::span<const int> winPercents) {
+  std::vector<Block> blocks;
+  for (size_t start = 0; start + kBlockLength <= winPercents.size(); start += kBlockLength) {
+    Block block{.first = static_cast<int>(start) + 1};
+    int sum = 0;
+    int hardSum = 0;
+    int hardCount = 0;
+    for (int number = block.first; number < block.first + kBlockLength; ++number) {
+      const int percent = winPercents[number - 1];
+      sum += percent;
+      if (IsHardStage(number)) {
+        hardSum += percent;
+        ++hardCount;
+      }
+      if (IsBreather(number)) block.mostBreatherPercent = std::max(block.mostBreatherPercent, percent);
+    }
+    block.meanPercent = static_cast<double>(sum) / kBlockLength;
+    block.hardMeanPercent = static_cast<double>(hardSum) / hardCount;
+    blocks.push_back(block);
+  }
+  return blocks;
+}
+
 int MeasureWinPercent(const Stage& stage) { return Trial(stage, kMeasuredPlays, stage.number).WinPercent(stage); }
 
 Faults CheckDifficulty(std::span<const int> winPercents) {
@@ -81,6 +124,14 @@ Faults CheckDifficulty(std::span<const int> winPercents) {
     if (percent < floor)
       faults.push_back(fmt::format("stage {}: won {}% of the time, not {}%", number, percent, floor));
     previous = percent;
+  }
+  CheckRise(SumUpBlocks(winPercents), faults);
+  for (number = kLastCertainBreather + 1; number <= std::ssize(winPercents); ++number) {
+    const int percent = winPercents[number - 1];
+    if (IsBreather(number) && percent > kMostBreatherPercent) {
+      faults.push_back(
+          fmt::format("stage {}: a breather won {}% of the time, above {}%", number, percent, kMostBreatherPercent));
+    }
   }
   return faults;
 }

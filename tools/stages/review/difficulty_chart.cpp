@@ -22,6 +22,7 @@ constexpr std::string_view kGridColour = "#e2ddd3";
 constexpr std::string_view kCurveColour = "#2f7fd1";
 constexpr std::string_view kHardColour = "#d9463e";
 constexpr std::string_view kIdeaColour = "#3c9a4e";
+constexpr std::string_view kMeanColour = "#8a6d3b";
 
 int X(int stage) { return kLeft + stage * kStageWidth; }
 int Y(int percent) { return kTop + (100 - percent) * kPercentHeight; }
@@ -72,6 +73,20 @@ std::string Curve(std::span<const int> winPercents) {
   return fmt::format("<polyline fill='none' stroke='{}' points='{}'/>\n", kCurveColour, points) + dots;
 }
 
+/// Each block's mean, as a bar across its stages.
+std::string BlockMeans(std::span<const int> winPercents) {
+  const std::vector<Block> blocks = SumUpBlocks(winPercents);
+  std::string svg;
+  for (const Block& block : blocks) {
+    const int y = static_cast<int>(Y(0) - block.meanPercent * kPercentHeight);
+    svg += fmt::format("<line x1='{}' y1='{}' x2='{}' y2='{}' stroke='{}' stroke-width='2' stroke-dasharray='6 3'/>\n",
+                       X(block.first), y, X(block.first + kBlockLength - 1), y, kMeanColour);
+  }
+  const Block& last = blocks.back();
+  return svg + Text(X(last.first), static_cast<int>(Y(0) - last.meanPercent * kPercentHeight) + 2 * kGap,
+                    fmt::format("fill='{}'", kMeanColour), "mean of ten stages");
+}
+
 }  // namespace
 
 std::string DrawDifficultyChart(std::span<const int> winPercents) {
@@ -80,7 +95,7 @@ std::string DrawDifficultyChart(std::span<const int> winPercents) {
              "font-size='11'>\n<rect width='{0}' height='{1}' fill='white'/>\n",
              kWidth, kHeight) +
          Text(kLeft, 4 * kGap, "font-size='18'", "How often the simulated player wins, with no powerup or revive") +
-         Axes() + Introductions() + Curve(winPercents) + "</svg>\n";
+         Axes() + Introductions() + BlockMeans(winPercents) + Curve(winPercents) + "</svg>\n";
 }
 
 }  // namespace shelfwise::stages
