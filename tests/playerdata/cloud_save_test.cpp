@@ -58,7 +58,7 @@ class CloudSaveTest : public GameTest {
 
 TEST_F(CloudSaveTest, ASecondDeviceGetsTheFirstOnesProgress) {
   EXPECT_LT(StartUp(), 1);
-  UserSkinInventory::UnlockSkin("fancy");
+  UserSkinInventory::UnlockSkin("skin_2");
   UserStageProgress::CompleteStage(2);
   UserStageProgress::Instance().Save();
   EarnACoin();
@@ -180,6 +180,14 @@ TEST_F(CloudSaveTest, DamagedBytesAreRefusedAndLaterReplaced) {
     EarnACoin();
     EXPECT_EQ(CloudCoins(), ++coins);
   }
+}
+
+TEST_F(CloudSaveTest, CountsBelowZeroReadAsZeroAndIdsThatNameNoItemAreDropped) {
+  data.Write(kCloudFile, R"({"Saves":{"StageProgress":{"stagesPlayed":30},"Inventory":{"itemsOwned":)"
+                         R"({"money":-50,"magnet":-3,"../../etc":5,"life_ticket":-2147483648}}}})");
+  StartUp();
+  EXPECT_EQ(UserInventory::Instance().Data().ToJson(),
+            R"({"itemsOwned":{"money":0,"magnet":0,"life_ticket":0},"version":null})");
 }
 
 TEST_F(CloudSaveTest, AnEntryOfTheWrongKindDoesNotReplaceItsRecord) {
