@@ -190,6 +190,21 @@ TEST_F(CloudSaveTest, CountsBelowZeroReadAsZeroAndIdsThatNameNoItemAreDropped) {
             R"({"itemsOwned":{"money":0,"magnet":0,"life_ticket":0},"version":null})");
 }
 
+TEST_F(CloudSaveTest, ACopyTooLargeToWriteBackIsRefusedQuicklyAndLaterReplaced) {
+  // About 1 MB of empty stage entries, which take 13 MB written back whole.
+  std::string stages;
+  for (int stage = 1; stage <= 100'000; ++stage) stages += fmt::format(R"({}"{}":{{}})", stage > 1 ? "," : "", stage);
+  data.Write(kCloudFile, R"({"Saves":{"StageProgress":{"stageSavesData":{)" + stages + R"(},"stagesPlayed":30}}})");
+  const auto before = std::chrono::steady_clock::now();
+  StartUp();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - before;
+  EXPECT_LT(took.count(), 15) << "reading must stay near-linear";
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("more than a saved game holds")));
+  EXPECT_EQ(UserStageProgress::Instance().Data().stagesPlayed, 4);
+  EarnACoin();
+  EXPECT_EQ(CloudCoins(), kLocalCoins + 1);
+}
+
 TEST_F(CloudSaveTest, AnEntryOfTheWrongKindDoesNotReplaceItsRecord) {
   data.Write(kCloudFile, R"({"Saves":{"StageProgress":{"stagesPlayed":30},"Inventory":{"idSkinUsing":"x"}}})");
   StartUp();
