@@ -182,6 +182,35 @@ TEST_F(CloudSaveTest, DamagedBytesAreRefusedAndLaterReplaced) {
   }
 }
 
+TEST_F(CloudSaveTest, AnUnreadableLocalRecordTakesTheCloudsEntryAndItsDefaultsNeverGoUp) {
+  // As many stages played on both sides, but the local inventory and skins are unreadable.
+  const std::string cloud =
+      R"({"Id":"SaveContainer","Saves":{"StageProgress":{"stagesPlayed":5},)"
+      R"("Inventory":{"itemsOwned":{"money":5000,"magnet":9}},"SkinInventory":{"idSkinUsing":"skin_2"}}})";
+  for (const bool startUp : {true, false}) {
+    Store("USER_STAGE_PROGRESS", R"({"stagesPlayed":5})");
+    Store("USER_INVENTORY", R"({"itemsOwned":{"money":"5000"}})");
+    Store("USER_SKIN_INVENTORY", R"({"idSkinUsing":7})");
+    data.Write(kCloudFile, cloud);
+    Relaunch();
+    if (startUp) {
+      StartUp();
+    } else {
+      SignInOnly();  // The first upload reads the cloud's copy first.
+    }
+    EarnACoin();
+    const int coins = startUp ? 5001 : 5000;  // Without the start-up, a coin earned before the read is lost.
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(CloudCoins(), coins);
+    EXPECT_EQ(UserInventory::GetItemOwnedAmount(ItemsId::PU_Magnet), 9);
+    EXPECT_EQ(UserSkinInventory::Instance().Data().idSkinUsing, "skin_2");
+    EXPECT_THAT(log.all, Contains("The local Inventory was unreadable: the cloud save's copy is used."));
+
+    Relaunch();
+    EXPECT_EQ(Coins(), coins);
+  }
+}
+
 TEST_F(CloudSaveTest, CountsBelowZeroReadAsZeroAndIdsThatNameNoItemAreDropped) {
   data.Write(kCloudFile, R"({"Saves":{"StageProgress":{"stagesPlayed":30},"Inventory":{"itemsOwned":)"
                          R"({"money":-50,"magnet":-3,"../../etc":5,"life_ticket":-2147483648}}}})");

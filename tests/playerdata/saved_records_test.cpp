@@ -73,6 +73,9 @@ TEST_F(SavedRecordsTest, AnUnreadableRecordIsSetAsideAndTheOthersStay) {
   const PreferenceValue damaged[] = {R"({"itemsOwned":{"money":12)", R"({"itemsOwned":{"money":"12"}})",
                                      R"({"itemsOwned":null})", std::string(100'000, '['), 12};
   for (const PreferenceValue& value : damaged) {
+    // Each copy set aside keeps its place: the first is what a player would most want back.
+    const auto n = &value - damaged + 1;
+    const std::string aside = n == 1 ? "USER_INVENTORY.unreadable" : fmt::format("USER_INVENTORY.unreadable-{}", n);
     Store("USER_INVENTORY", value);
     log.Clear();
     LaunchBare();
@@ -80,7 +83,8 @@ TEST_F(SavedRecordsTest, AnUnreadableRecordIsSetAsideAndTheOthersStay) {
     LaunchBare();
     LoadAll();
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("USER_INVENTORY")));
-    EXPECT_EQ(*Preferences::Find("USER_INVENTORY.unreadable"), value);
+    EXPECT_EQ(*Preferences::Find(aside), value);
+    EXPECT_EQ(*Preferences::Find("USER_INVENTORY.unreadable"), damaged[0]);
     EXPECT_EQ(Stored("USER_INVENTORY"), R"({"itemsOwned":{},"version":null})");
     EXPECT_EQ(UserStageProgress::Instance().Data().stagesPlayed, 9);
     Quit();
