@@ -35,7 +35,7 @@ constexpr std::array<Recipe, kStageCount - kHandMadeStages> kRecipes{{
     {32, "H/SSS/SSS", 66, 85, kKeys},
     {33, "CV/CV/CV/CV", 57, 88},
     {34, "CC./.CC/CC./.CC/CC.", 81, 73, kWebs | kMoveLimit},
-    {35, "C/CC/CCC/CCC", 93, 56, kKeys | kDoors | kClock},
+    {35, "C/CC/CCC/CCC", 93, 52, kKeys | kDoors | kClock},
 
     {36, "DSD/SSS/SSS/DSD", 72, 89, kKeys},
     {37, "SV./.VS/SV.", 78, 84, kWebs},
@@ -95,7 +95,7 @@ constexpr std::array<Recipe, kStageCount - kHandMadeStages> kRecipes{{
     {82, "C/CC/CCC/CCC/CC/C", 111, 74, kColourless | kClock},
     {83, "DVD/CVC/DVD", 99, 68, kDoors | kMoveLimit},
     {84, "CCC./.CCC/CCC./.CCC", 117, 62, kKeys | kDoors | kClock},
-    {85, "SSS/SSS/ddd/SS/SS", 132, 34, kWebs | kColourless | kClock},
+    {85, "SSS/SSS/ddd/SS/SS", 132, 30, kWebs | kColourless | kClock},
 
     {86, "CCC/CDC/CCC/CC", 102, 87, kKeys | kDoors},
     {87, "CC/H/CC/CC", 96, 73, kWebs | kDoors},
