@@ -2,9 +2,11 @@
 
 #include "engine/log.h"
 #include "host/local/text_file.h"
+#include "host/storage/sqlite_preferences.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "tests/support/temp_folder.h"
 #include "toolkit/loading/loading_anywhere.h"
+#include "tools/drive/returning_player.h"
 #include "tools/fuzz/targets.h"
 #include "tools/monkey/episode.h"
 #include "tools/monkey/sensible_player.h"
@@ -38,6 +40,43 @@ TEST(MonkeyWatch, NoticesADeadEndADebtAndAnException) {
   EXPECT_THAT([&] { phone.Wait(1); }, ThrowsMessage<Failure>(HasSubstr("-1 of 'magnet'")));
   Log::Exception("on purpose");
   EXPECT_THAT([&] { phone.Wait(1); }, ThrowsMessage<Failure>(HasSubstr("on purpose")));
+}
+
+TEST(SensiblePlayer, GoesBackHomeFromTheShopAndTheSkins) {
+  // From either tab, a player who wants to play goes home about every other step; one who taps the home tab like any
+  // other button goes once in a dozen, and spends minutes among the goods.
+  constexpr int kTries = 20;
+  constexpr int kAtLeast = 7;
+  const TempFolder data;
+  const LocalTime start = *ParseLocalTime("2026-03-01T09:00:00");
+  SqlitePreferences(data.Path() / SqlitePreferences::kFileName).Write(StoredRecords({.coins = 100'000}, start));
+  Phone phone(
+      {.game = {.player = {.dataFolder = data.Path(), .wallClockStart = start, .printFrom = LogType::Exception}}}, 0.1);
+  phone.Wait(3);
+  Random random(1);
+  for (const char* tab : {"ShopTab", "SkinTab"}) {
+    int home = 0;
+    for (int tries = 0; tries < kTries; ++tries) {
+      for (int rounds = 0; rounds < 6 && !phone.Ui().FindButton("OnPlayButton"); ++rounds) {
+        const UiView ui = phone.Ui();
+        if (const auto* closeAd = ui.FindButton("CloseAd")) {
+          phone.Tap(*closeAd);
+        } else if (ui.TopScreen() != "Home") {
+          phone.Back();
+        } else if (const auto* homeTab = ui.FindButton("HomeTab")) {
+          phone.Tap(*homeTab);
+        }
+        phone.Wait(1);
+      }
+      ASSERT_TRUE(phone.Ui().FindButton("OnPlayButton")) << LastActions(data.Path());
+      phone.Tap(*phone.Ui().FindButton(tab));
+      phone.Wait(1);
+      PlaySensibly(phone, random);
+      phone.Wait(1);
+      home += phone.Ui().FindButton("OnPlayButton") != nullptr;
+    }
+    EXPECT_GE(home, kAtLeast) << tab;
+  }
 }
 
 class FuzzCaseTest : public testing::TestWithParam<fuzz::Target> {};
