@@ -81,11 +81,29 @@ TEST(SensiblePlayer, GoesBackHomeFromTheShopAndTheSkins) {
 
 class FuzzCaseTest : public testing::TestWithParam<fuzz::Target> {};
 
-TEST_P(FuzzCaseTest, TheGameSurvivesEach) {
-  const auto cases = GetParam().Cases();
-  ASSERT_FALSE(cases.empty());
+TEST_P(FuzzCaseTest, TheGameSurvivesEachInGoodTime) {
+  const fuzz::Target& target = GetParam();
+  const auto cases = target.Cases();
+  ASSERT_THAT(cases, testing::Contains(target.PlainCase()));
   const TempFolder scratch;
-  for (const auto& file : cases) EXPECT_NO_THROW(GetParam().run(ReadTextFile(file).value(), scratch.Path())) << file;
+  const double plainSeconds = target.RunTimed(ReadTextFile(target.PlainCase()).value(), scratch.Path());
+  for (const auto& file : cases) {
+    EXPECT_NO_THROW(fuzz::CheckPace(target.RunTimed(ReadTextFile(file).value(), scratch.Path()), plainSeconds)) << file;
+  }
+}
+
+TEST(FuzzTrial, PlaysEachInputItsOwnWayAndTheSameWayAgain) {
+  const fuzz::Target& remote = fuzz::Targets()[2];
+  ASSERT_STREQ(remote.name, "remote");
+  const std::string input = ReadTextFile(remote.PlainCase()).value();
+  const TempFolder scratch;
+  const auto actions = [&](const std::string& bytes) {
+    remote.run(bytes, scratch.Path());
+    return ReadTextFile(scratch.Path() / Phone::kJournalFile).value();
+  };
+  const std::string first = actions(input);
+  EXPECT_EQ(actions(input), first);
+  EXPECT_NE(actions(input + " "), first);  // The same remote values.
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCaseTest, testing::ValuesIn(fuzz::Targets().begin(), fuzz::Targets().end()),
