@@ -10,6 +10,7 @@
 #include "content/stage/stage_data.h"
 #include "host/storage/shipped_assets.h"
 #include "host/storage/sqlite_preferences.h"
+#include "playerdata/cloud/google_play_games_wrapper.h"
 #include "playerdata/cloud/save_container.h"
 #include "playerdata/lives/user_life_ticket.h"
 #include "playerdata/progress/user_stage_progress.h"
@@ -141,11 +142,12 @@ class Trial {
   std::string Text(const std::string& key) const { return std::get<std::string>(*before.at(key)); }
 
   /// What the record held before the input came, when the input cannot have taken it away: it left the record alone,
-  /// or made it unreadable while the cloud copy still holds it. A record that the input replaced with one that reads
-  /// is the player's own, poorer or not.
+  /// or made it unreadable while the cloud copy, within reach, still holds it. A record that the input replaced with
+  /// one that reads is the player's own, poorer or not.
   template <class T>
   std::optional<T> Kept(const char* key) const {
-    if (amended.contains(key) && IsReadable<T>(records.at(key))) return std::nullopt;
+    const bool cloudInReach = GooglePlayGamesWrapper::Instance().IsAuthenticated();
+    if (amended.contains(key) && (IsReadable<T>(records.at(key)) || !cloudInReach)) return std::nullopt;
     return ParseRecord<T>(Text(key));
   }
 
