@@ -63,6 +63,24 @@ TEST_F(StorageTest, ADamagedStoreIsMovedAsideAndNeverOverwritten) {
   }
 }
 
+TEST_F(StorageTest, AnEmptyStoreBesideAWriteAheadLogIsMovedAsideWithIt) {
+  std::string wal;
+  {
+    SqlitePreferences store(File());
+    store.Write({{"USER_INVENTORY", std::string(R"({"itemsOwned":{"money":5000}})")}});
+    wal = data.Read("prefs.sqlite-wal");  // Still holds the write, which reaches the main file only when it closes.
+  }
+  ASSERT_FALSE(wal.empty());
+  data.Write("prefs.sqlite", "");
+  data.Write("prefs.sqlite-wal", wal);
+
+  LaunchBare();
+  EXPECT_EQ(Log::ErrorCount(), 1);
+  Quit();
+  EXPECT_TRUE(data.Read("prefs.sqlite.damaged-wal") == wal);
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "prefs.sqlite.damaged"));
+}
+
 TEST_F(StorageTest, AFailedFlushIsLoggedAndMadeUpByTheNext) {
   LaunchBare();
   Preferences::SetInt("coins", 5);

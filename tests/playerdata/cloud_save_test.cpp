@@ -58,7 +58,7 @@ class CloudSaveTest : public GameTest {
 
 TEST_F(CloudSaveTest, ASecondDeviceGetsTheFirstOnesProgress) {
   EXPECT_LT(StartUp(), 1);
-  UserSkinInventory::UnlockSkin("fancy");
+  UserSkinInventory::UnlockSkin("skin_2");
   UserStageProgress::CompleteStage(2);
   UserStageProgress::Instance().Save();
   EarnACoin();
@@ -180,6 +180,58 @@ TEST_F(CloudSaveTest, DamagedBytesAreRefusedAndLaterReplaced) {
     EarnACoin();
     EXPECT_EQ(CloudCoins(), ++coins);
   }
+}
+
+TEST_F(CloudSaveTest, AnUnreadableLocalRecordTakesTheCloudsEntryAndItsDefaultsNeverGoUp) {
+  // As many stages played on both sides, but the local inventory and skins are unreadable.
+  const std::string cloud =
+      R"({"Id":"SaveContainer","Saves":{"StageProgress":{"stagesPlayed":5},)"
+      R"("Inventory":{"itemsOwned":{"money":5000,"magnet":9}},"SkinInventory":{"idSkinUsing":"skin_2"}}})";
+  for (const bool startUp : {true, false}) {
+    Store("USER_STAGE_PROGRESS", R"({"stagesPlayed":5})");
+    Store("USER_INVENTORY", R"({"itemsOwned":{"money":"5000"}})");
+    Store("USER_SKIN_INVENTORY", R"({"idSkinUsing":7})");
+    data.Write(kCloudFile, cloud);
+    Relaunch();
+    if (startUp) {
+      StartUp();
+    } else {
+      SignInOnly();  // The first upload reads the cloud's copy first.
+    }
+    EarnACoin();
+    const int coins = startUp ? 5001 : 5000;  // Without the start-up, a coin earned before the read is lost.
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(CloudCoins(), coins);
+    EXPECT_EQ(UserInventory::GetItemOwnedAmount(ItemsId::PU_Magnet), 9);
+    EXPECT_EQ(UserSkinInventory::Instance().Data().idSkinUsing, "skin_2");
+    EXPECT_THAT(log.all, Contains("The local Inventory was unreadable: the cloud save's copy is used."));
+
+    Relaunch();
+    EXPECT_EQ(Coins(), coins);
+  }
+}
+
+TEST_F(CloudSaveTest, CountsBelowZeroReadAsZeroAndIdsThatNameNoItemAreDropped) {
+  data.Write(kCloudFile, R"({"Saves":{"StageProgress":{"stagesPlayed":30},"Inventory":{"itemsOwned":)"
+                         R"({"money":-50,"magnet":-3,"../../etc":5,"life_ticket":-2147483648}}}})");
+  StartUp();
+  EXPECT_EQ(UserInventory::Instance().Data().ToJson(),
+            R"({"itemsOwned":{"money":0,"magnet":0,"life_ticket":0},"version":null})");
+}
+
+TEST_F(CloudSaveTest, ACopyTooLargeToWriteBackIsRefusedQuicklyAndLaterReplaced) {
+  // About 1 MB of empty stage entries, which take 13 MB written back whole.
+  std::string stages;
+  for (int stage = 1; stage <= 100'000; ++stage) stages += fmt::format(R"({}"{}":{{}})", stage > 1 ? "," : "", stage);
+  data.Write(kCloudFile, R"({"Saves":{"StageProgress":{"stageSavesData":{)" + stages + R"(},"stagesPlayed":30}}})");
+  const auto before = std::chrono::steady_clock::now();
+  StartUp();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - before;
+  EXPECT_LT(took.count(), 15) << "reading must stay near-linear";
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("more than a saved game holds")));
+  EXPECT_EQ(UserStageProgress::Instance().Data().stagesPlayed, 4);
+  EarnACoin();
+  EXPECT_EQ(CloudCoins(), kLocalCoins + 1);
 }
 
 TEST_F(CloudSaveTest, AnEntryOfTheWrongKindDoesNotReplaceItsRecord) {

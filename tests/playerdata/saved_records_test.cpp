@@ -50,6 +50,7 @@ TEST_F(SavedRecordsTest, WhatWasSavedSurvivesARestartAndTheRestDoesNot) {
   UserInventory::GetItemOwnedAmount("shuffle");
   UserLifeTicket::UseTicket();
   UserInventory::AddItem(7, 1);
+  EXPECT_EQ(UserInventory::GetItemOwnedAmount("7"), 1) << "counted, but it names no item and is not read back";
   UserStageProgress::OnLoseStage(1);
   UserStageProgress::Instance().Save();
   UserInventory::SetItemOwnedAmount("shuffle", 99);
@@ -58,7 +59,7 @@ TEST_F(SavedRecordsTest, WhatWasSavedSurvivesARestartAndTheRestDoesNot) {
 
   LaunchBare();
   EXPECT_EQ(UserInventory::Instance().Data().ToJson(),
-            R"({"itemsOwned":{"shuffle":2,"life_ticket":4,"7":1},"version":null})");
+            R"({"itemsOwned":{"shuffle":2,"life_ticket":4},"version":null})");
   EXPECT_EQ(UserLifeTicket::Instance().Data().ToJson(),
             R"({"beginRegenTime":"03/01/2026 09:00:00","unlimitedTime":null,"version":null})");
   EXPECT_EQ(
@@ -72,6 +73,9 @@ TEST_F(SavedRecordsTest, AnUnreadableRecordIsSetAsideAndTheOthersStay) {
   const PreferenceValue damaged[] = {R"({"itemsOwned":{"money":12)", R"({"itemsOwned":{"money":"12"}})",
                                      R"({"itemsOwned":null})", std::string(100'000, '['), 12};
   for (const PreferenceValue& value : damaged) {
+    // Each copy set aside keeps its place: the first is what a player would most want back.
+    const auto n = &value - damaged + 1;
+    const std::string aside = n == 1 ? "USER_INVENTORY.unreadable" : fmt::format("USER_INVENTORY.unreadable-{}", n);
     Store("USER_INVENTORY", value);
     log.Clear();
     LaunchBare();
@@ -79,11 +83,29 @@ TEST_F(SavedRecordsTest, AnUnreadableRecordIsSetAsideAndTheOthersStay) {
     LaunchBare();
     LoadAll();
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("USER_INVENTORY")));
-    EXPECT_EQ(*Preferences::Find("USER_INVENTORY.unreadable"), value);
+    EXPECT_EQ(*Preferences::Find(aside), value);
+    EXPECT_EQ(*Preferences::Find("USER_INVENTORY.unreadable"), damaged[0]);
     EXPECT_EQ(Stored("USER_INVENTORY"), R"({"itemsOwned":{},"version":null})");
     EXPECT_EQ(UserStageProgress::Instance().Data().stagesPlayed, 9);
     Quit();
   }
+}
+
+TEST_F(SavedRecordsTest, StoredCountsBelowZeroReadAsZeroAndIdsThatNameNoItemAreDropped) {
+  Store("USER_INVENTORY",
+        R"({"itemsOwned":{"money":-50,"magnet":-3,"../../etc":5,"life_ticket":-2147483648,"skin_2":1}})");
+  Store("USER_SKIN_INVENTORY", R"({"skinUnlockCounts":{"skin_3":-4,"nope":1,"skin_4":1}})");
+  Store("USER_STAGE_PROGRESS", R"({"stageSavesData":{"1":{"defeatCountBeforeWin":-9}},"stagesPlayed":-3})");
+  LaunchBare();
+  EXPECT_EQ(UserInventory::Instance().Data().ToJson(),
+            R"({"itemsOwned":{"money":0,"magnet":0,"life_ticket":0,"skin_2":1},"version":null})");
+  EXPECT_EQ(UserSkinInventory::Instance().Data().ToJson(),
+            R"({"idSkinUsing":null,"skinUnlockCounts":{"skin_3":0,"skin_4":1}})");
+  const UserStageProgressData& progress = UserStageProgress::Instance().Data();
+  EXPECT_EQ(progress.stagesPlayed, 0);
+  EXPECT_EQ(progress.stageSavesData.Find("1")->defeatCountBeforeWin, 0);
+  EXPECT_TRUE(UserLifeTicket::OutOfLife());
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(SavedRecordsTest, AmountsGoBelowZeroButStopAtTheLimitsOfAnInteger) {

@@ -111,13 +111,18 @@ TEST_F(RemoteConfigTest, TheCacheServesAnOfflineRunAndOnlyASuccessReplacesIt) {
 
 TEST_F(RemoteConfigTest, AnUnreadableCacheIsSetAsideAndTheSeedTakesItsPlace) {
   assets.Write("DefaultConfigValue.json", R"({"configValues": [{"Key": "k", "Data": "9"}]})");
-  for (const std::string broken : {R"({"configData":{"k":{"Ke)", R"({"configData":null})", R"({"configData":[7]})"}) {
+  // Each copy set aside keeps its place: the first is what a player would most want back.
+  const std::pair<std::string, std::string> cases[] = {{R"({"configData":{"k":{"Ke)", "REMOTE_CONFIG_CACHE.unreadable"},
+                                                       {R"({"configData":null})", "REMOTE_CONFIG_CACHE.unreadable-2"},
+                                                       {R"({"configData":[7]})", "REMOTE_CONFIG_CACHE.unreadable-3"}};
+  for (const auto& [broken, aside] : cases) {
     Quit();
     Store(CacheRemoteConfig::PREF_KEY, broken);
     LaunchBare();
     log.Clear();
     EXPECT_EQ(Remote::GetInt("k", 3), 9) << broken;
-    EXPECT_EQ(Preferences::GetString("REMOTE_CONFIG_CACHE.unreadable"), broken);
+    EXPECT_EQ(Preferences::GetString(aside), broken);
+    EXPECT_EQ(Preferences::GetString("REMOTE_CONFIG_CACHE.unreadable"), cases[0].first);
     EXPECT_THAT(log.errors, SizeIs(1));
   }
 }

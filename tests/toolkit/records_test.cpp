@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "toolkit/records/record_reader.h"
@@ -34,6 +35,34 @@ TEST(Records, MembersKeepTheirOrderThroughWritingAndReading) {
       R"({"count":-2,"share":3.0,"note":"{","when":"12/20/2026 14:05:09","flags":{"z":true,"\u00E9":false,"a":true}})";
   EXPECT_EQ(WriteRecord(sample), text);
   EXPECT_EQ(WriteRecord(ParseRecord<Sample>(text)), text);
+}
+
+TEST(Records, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValueInMapsLargeAndSmall) {
+  for (const int count : {3, 40}) {
+    std::string given;
+    std::string kept;
+    for (int i = 0; i < count; ++i) {
+      given += fmt::format(R"("k{}":true,)", i);
+      kept += fmt::format(R"({}"k{}":{})", i > 0 ? "," : "", i, i != 1);
+    }
+    const OrderedMap<bool> flags = ParseRecord<Sample>(R"({"flags":{)" + given + R"("k1":false}})").flags;
+    EXPECT_EQ(WriteRecord(flags), "{" + kept + "}") << count;
+  }
+}
+
+TEST(Records, ACopiedMapFindsItsOwnValues) {
+  OrderedMap<int> first;
+  first["a"] = 1;
+  OrderedMap<int> copy = first;
+  copy["a"] = 2;
+  copy["b"] = 3;
+  const OrderedMap<int> moved = std::move(copy);
+  EXPECT_EQ(*first.Find("a"), 1);
+  EXPECT_EQ(*moved.Find("a"), 2);
+  EXPECT_FALSE(first.Contains("b"));
+  first = moved;
+  EXPECT_EQ(WriteRecord(first), R"({"a":2,"b":3})");
+  EXPECT_EQ(*first.Find("b"), 3);
 }
 
 TEST(Records, FloatsAreWidenedAndReadBackTheSame) {

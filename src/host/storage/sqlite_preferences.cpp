@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include "engine/log.h"
 
@@ -42,10 +43,19 @@ int BindAt(sqlite3_stmt* statement, int place, const std::string& value) {
   return sqlite3_bind_text(statement, place, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
+/// Opening such a file would start a new store and delete the log, with every write that it still holds.
+bool IsEmptyBesideALog(const std::filesystem::path& file) {
+  std::error_code missing;
+  if (std::filesystem::file_size(file, missing) != 0 || missing) return false;
+  const auto logSize = std::filesystem::file_size(file.string() + "-wal", missing);
+  return !missing && logSize > 0;
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(std::filesystem::path path) : file(std::move(path)) {
   try {
+    if (IsEmptyBesideALog(file)) throw SqliteError(SQLITE_CORRUPT, "it is empty beside a write-ahead log");
     Open();
   } catch (const SqliteError& error) {
     if (!error.MeansDamage()) throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));

@@ -1,6 +1,7 @@
 #include "playerdata/cloud/gpg_save_utils.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "playerdata/cloud/google_play_games_event_handler.h"
@@ -28,6 +29,22 @@ void Adopt(UserSaveManager<T>& manager, const SaveEntry<T>& entry) {
   if (!entry.record) return;
   manager.OverwriteData(entry.record);
   manager.WriteWithoutFlush();
+}
+
+/// Defaults that stand in for an unreadable record hold nothing of the player's, so the cloud's copy is better
+/// whatever the stages played.
+template <class T>
+bool AdoptInPlaceOfUnreadable(UserSaveManager<T>& manager, const SaveEntry<T>& entry, std::string_view name) {
+  if (!entry.record || !manager.HoldsDefaultsForUnreadable()) return false;
+  Log::Info("The local {} was unreadable: the cloud save's copy is used.", name);
+  Adopt(manager, entry);
+  return true;
+}
+
+void ShowAdoptedCounts() {
+  // A late copy finds the counters already on screen.
+  UserInventory::UpdateAllCurrencyDisplay(CurrencyType::Money);
+  UserInventory::UpdateAllCurrencyDisplay(CurrencyType::LifeTicket);
 }
 
 }  // namespace
@@ -101,10 +118,20 @@ void GpgSaveUtils::Merge(const std::shared_ptr<SaveContainer>& cloud) {
   Adopt(UserSkinInventory::Instance(), cloud->Saves.SkinInventory);
   Preferences::Save();
   SetupContainerWithLocalSave();
+  ShowAdoptedCounts();
+}
 
-  // A late copy finds the counters already on screen.
-  UserInventory::UpdateAllCurrencyDisplay(CurrencyType::Money);
-  UserInventory::UpdateAllCurrencyDisplay(CurrencyType::LifeTicket);
+void GpgSaveUtils::ReplaceUnreadableRecords(const SaveContainer& cloud) {
+  const SaveContainer::Entries& saves = cloud.Saves;
+  SetupContainerWithLocalSave();  // Loads every manager, so that each knows whether its record was unreadable.
+  bool adopted = AdoptInPlaceOfUnreadable(UserStageProgress::Instance(), saves.StageProgress, SaveContainer::kProgress);
+  adopted = AdoptInPlaceOfUnreadable(UserInventory::Instance(), saves.Inventory, SaveContainer::kInventory) || adopted;
+  adopted =
+      AdoptInPlaceOfUnreadable(UserSkinInventory::Instance(), saves.SkinInventory, SaveContainer::kSkins) || adopted;
+  if (!adopted) return;
+  Preferences::Save();
+  SetupContainerWithLocalSave();
+  ShowAdoptedCounts();
 }
 
 void GpgSaveUtils::Upload() {
@@ -123,7 +150,10 @@ void GpgSaveUtils::Upload() {
 void GpgSaveUtils::ReadCloudCopy(CopyCallback done) {
   readAskedAt = Clock::RealTime();
   const auto onRead = [this, done](SavedGameRequestStatus status, const std::shared_ptr<SaveContainer>& cloud) {
-    done(cloud);  // A merge comes before the upload that may be waiting.
+    // A merge comes before the upload that may be waiting, and so do the records that were unreadable here. Later
+    // copies are what this run uploaded.
+    done(cloud);
+    if (cloud && !copyKnownOnce) ReplaceUnreadableRecords(*cloud);
     readAskedAt.reset();
     if (status == SavedGameRequestStatus::Success) OnCloudCopyKnown(StagesPlayed(cloud));
   };
@@ -132,6 +162,7 @@ void GpgSaveUtils::ReadCloudCopy(CopyCallback done) {
 
 void GpgSaveUtils::OnCloudCopyKnown(int stagesPlayed) {
   cloudStagesPlayed = stagesPlayed;
+  copyKnownOnce = true;
   readAskedAt.reset();
   if (std::exchange(uploadWaiting, false)) Save();
 }

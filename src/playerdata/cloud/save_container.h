@@ -42,14 +42,17 @@ struct SaveContainer : JsonSaveData {
     SaveEntry<UserSkinData> SkinInventory;
 
     static void Fields(auto& self, auto&& field) {
-      field("StageProgress", self.StageProgress);
-      field("Inventory", self.Inventory);
-      field("SkinInventory", self.SkinInventory);
+      field(kProgress, self.StageProgress);
+      field(kInventory, self.Inventory);
+      field(kSkins, self.SkinInventory);
     }
   };
 
   /// Also the saved game's file name.
   static constexpr auto kId = "SaveContainer";
+  static constexpr auto kProgress = "StageProgress";
+  static constexpr auto kInventory = "Inventory";
+  static constexpr auto kSkins = "SkinInventory";
 
   std::string Id = kId;
   Entries Saves;

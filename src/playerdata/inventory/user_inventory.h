@@ -9,6 +9,7 @@
 #include "playerdata/inventory/items_id.h"
 #include "playerdata/save/user_save_manager.h"
 #include "toolkit/records/ordered_map.h"
+#include "toolkit/records/record_reader.h"
 
 namespace shelfwise {
 
@@ -22,6 +23,9 @@ struct UserInventoryData : JsonSaveData {
     field("version", self.version);
   }
 };
+
+/// The store and the cloud may hold anything: an amount below 0 reads as 0, and an id that names no item is dropped.
+void ReadValue(JsonValue json, UserInventoryData& data);
 
 /// A spend is an addition of a negative amount, and nothing stops at 0: whoever spends checks the amount first.
 class UserInventory : public UserSaveManager<UserInventoryData> {

@@ -1,5 +1,7 @@
 #include "playerdata/progress/user_stage_progress.h"
 
+#include <algorithm>
+
 #include "content/asset_load_wrapper.h"
 #include "content/stage/stage_data.h"
 #include "engine/log.h"
@@ -24,6 +26,15 @@ bool IsPreviousStageCompleted(int stageNumber) {
 }
 
 }  // namespace
+
+void ReadValue(JsonValue json, UserStageProgressData& data) {
+  ReadFields(json, data);
+  data.stagesPlayed = std::max(data.stagesPlayed, 0);
+  for (auto& [key, stage] : data.stageSavesData) {
+    stage.defeatCountBeforeWin = std::max(stage.defeatCountBeforeWin, 0);
+    stage.totalReviveUsed = std::max(stage.totalReviveUsed, 0);
+  }
+}
 
 std::string UserStageProgressData::ToJson() const { return WriteRecord(*this); }
 

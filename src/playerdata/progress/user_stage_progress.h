@@ -6,6 +6,7 @@
 
 #include "playerdata/save/user_save_manager.h"
 #include "toolkit/records/ordered_map.h"
+#include "toolkit/records/record_reader.h"
 
 namespace shelfwise {
 
@@ -45,6 +46,9 @@ struct UserStageProgressData : JsonSaveData {
     field("lastPlayedStageID", self.lastPlayedStageID);
   }
 };
+
+/// A count below 0 reads as 0.
+void ReadValue(JsonValue json, UserStageProgressData& data);
 
 class UserStageProgress : public UserSaveManager<UserStageProgressData> {
  public:

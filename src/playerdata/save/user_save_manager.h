@@ -27,7 +27,7 @@ class UserSaveManager {
 
   /// A first run, or a stored text that cannot be read, gives the defaults and saves them.
   virtual void Load() {
-    if (auto stored = LoadStoredRecord<TS>(GetKey())) {
+    if (auto stored = LoadStoredRecord<TS>(GetKey(), &setAside)) {
       data = std::make_shared<TS>(std::move(*stored));
       return;
     }
@@ -45,7 +45,14 @@ class UserSaveManager {
   void WriteWithoutFlush() const { Preferences::SetString(GetKey(), data->ToJson()); }
 
   /// In memory only.
-  void OverwriteData(std::shared_ptr<TS> newData) { data = std::move(newData); }
+  void OverwriteData(std::shared_ptr<TS> newData) {
+    data = std::move(newData);
+    setAside = false;
+  }
+
+  /// The stored text could not be read in this run, and the record holds the defaults that replaced it until another
+  /// record is put in their place.
+  bool HoldsDefaultsForUnreadable() const { return setAside; }
 
  protected:
   /// The run's one manager of that type, made and loaded on first use.
@@ -60,6 +67,7 @@ class UserSaveManager {
 
  private:
   std::shared_ptr<TS> data;
+  bool setAside = false;
 };
 
 }  // namespace shelfwise

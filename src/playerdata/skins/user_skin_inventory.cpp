@@ -1,7 +1,11 @@
 #include "playerdata/skins/user_skin_inventory.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/asset_load_wrapper.h"
 #include "content/game_const.h"
+#include "engine/resources.h"
 #include "playerdata/cloud/gpg_save_utils.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "playerdata/saturating_add.h"
@@ -10,6 +14,16 @@
 #include "toolkit/records/record_writer.h"
 
 namespace shelfwise {
+
+void ReadValue(JsonValue json, UserSkinData& data) {
+  ReadFields(json, data);
+  const std::vector<std::string> skins = Resources::List(AssetLoadWrapper::SKIN_DATA_PATH);  // In order.
+  OrderedMap<int> kept;
+  for (const auto& [id, count] : data.skinUnlockCounts) {
+    if (std::binary_search(skins.begin(), skins.end(), id)) kept[id] = std::max(count, 0);
+  }
+  data.skinUnlockCounts = std::move(kept);
+}
 
 std::string UserSkinData::ToJson() const { return WriteRecord(*this); }
 

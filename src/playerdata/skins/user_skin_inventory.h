@@ -7,6 +7,7 @@
 
 #include "playerdata/save/user_save_manager.h"
 #include "toolkit/records/ordered_map.h"
+#include "toolkit/records/record_reader.h"
 
 namespace shelfwise {
 
@@ -23,6 +24,9 @@ struct UserSkinData : JsonSaveData {
     field("skinUnlockCounts", self.skinUnlockCounts);
   }
 };
+
+/// A count below 0 reads as 0, and one for an id that names no skin is dropped.
+void ReadValue(JsonValue json, UserSkinData& data);
 
 class UserSkinInventory : public UserSaveManager<UserSkinData> {
  public:

@@ -1,5 +1,7 @@
 #include "toolkit/records/stored_record.h"
 
+#include <fmt/format.h>
+
 #include "engine/log.h"
 #include "engine/preferences.h"
 
@@ -12,7 +14,8 @@ std::string GetStoredText(std::string_view key) {
 }
 
 void SetAsideUnreadable(std::string_view key, std::string_view reason) {
-  const std::string asideKey = std::string(key) + ".unreadable";
+  std::string asideKey = std::string(key) + ".unreadable";
+  for (int n = 2; Preferences::HasKey(asideKey); ++n) asideKey = fmt::format("{}.unreadable-{}", key, n);
   if (const PreferenceValue* value = Preferences::Find(key)) Preferences::Set(asideKey, *value);
   Preferences::DeleteKey(key);
   Log::Error("The stored record '{}' is unreadable and was set aside as '{}': {}", key, asideKey, reason);

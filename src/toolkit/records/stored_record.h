@@ -14,16 +14,20 @@ namespace shelfwise {
 std::string GetStoredText(std::string_view key);
 
 /// Moves what the key holds to the key with ".unreadable" appended, where support can still find it, and logs that.
+/// A copy set aside before is kept: the next one goes to ".unreadable-2", and so on.
 void SetAsideUnreadable(std::string_view key, std::string_view reason);
 
-/// None on a first run, and when the stored text was unreadable: the caller then stores its defaults.
+/// None on a first run, and when the stored text was unreadable: the caller then stores its defaults. `setAside`, when
+/// given, tells the second case.
 template <class T>
-std::optional<T> LoadStoredRecord(std::string_view key) {
+std::optional<T> LoadStoredRecord(std::string_view key, bool* setAside = nullptr) {
+  if (setAside) *setAside = false;
   try {
     const std::string text = GetStoredText(key);
     if (!text.empty()) return ParseRecord<T>(text);
   } catch (const std::exception& error) {
     SetAsideUnreadable(key, error.what());
+    if (setAside) *setAside = true;
   }
   return std::nullopt;
 }
