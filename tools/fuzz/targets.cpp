@@ -298,10 +298,10 @@ constexpr Target kTargets[] = {{"store", RunStore, "sound.json"},
                                {"stage", RunStage, "every_mechanic.json"},
                                {"text", RunText, "records.json"}};
 
-/// Far more than a loaded machine or a cold start adds, and far less than work that grows with the square of an input
-/// of a megabyte.
-constexpr double kTimesPlain = 5;
-constexpr double kSlackSeconds = 2;
+/// Far more than a busy machine, a cold start or reading a megabyte adds under the sanitizers, and far less than work
+/// that grows with the square of a megabyte.
+constexpr double kTimesPlain = 10;
+constexpr double kSlackSeconds = 5;
 
 fs::path CasesFolder(const char* target) {
   return fs::canonical(ShippedAssets()).parent_path() / "tools/fuzz/cases" / target;
