@@ -22,6 +22,8 @@ constexpr unsigned kSecondsUntilHung = 20;
 struct Progress {
   Coverage coverage;
   Random random{0};
+  /// Of the plain case, once it has been timed.
+  double plainSeconds = -1;
   std::size_t casesTried = 0;
   int inputs = 0;
   int kept = 0;
@@ -53,6 +55,7 @@ class Campaign {
  private:
   void FuzzUntil(Watch::time_point end) {
     for (const fs::path& file : FilesIn(corpusFolder)) corpus.push_back(ReadTextFile(file).value());
+    if (progress->plainSeconds < 0) Try(ReadTextFile(target.PlainCase()).value());
     const std::vector<fs::path> cases = target.Cases();
     while (progress->casesTried < cases.size()) Try(ReadTextFile(cases[progress->casesTried++]).value());
     if (corpus.empty()) throw std::runtime_error("the game reports no coverage: build it with SHELFWISE_FUZZ");
@@ -64,8 +67,10 @@ class Campaign {
     ++progress->inputs;
     alarm(kSecondsUntilHung);
     Coverage::BeginInput();
-    target.run(input, folder / "scratch");
+    const double seconds = target.RunTimed(input, folder / "scratch");
     alarm(0);
+    if (progress->plainSeconds < 0) progress->plainSeconds = seconds;
+    CheckPace(seconds, progress->plainSeconds);
     if (!progress->coverage.TakeNews()) return;
     corpus.push_back(input);
     fs::copy_file(inputFile, corpusFolder / std::to_string(++progress->kept));

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
       if (replay.empty()) {
         failures += fuzz::RunCampaign(target, seconds, seed, folder / target.name);
       } else {
-        target.run(ReadTextFile(replay).value(), folder / "replay");
+        const double plainSeconds = target.RunTimed(ReadTextFile(target.PlainCase()).value(), folder / "replay");
+        fuzz::CheckPace(target.RunTimed(ReadTextFile(replay).value(), folder / "replay"), plainSeconds);
       }
     }
     if (failures > 0) throw std::runtime_error(fmt::format("{} inputs failed", failures));

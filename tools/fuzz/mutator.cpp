@@ -95,8 +95,9 @@ Json TryParse(const std::string& text) {
 }  // namespace
 
 std::string Mutate(const std::vector<std::string>& corpus, Random& random) {
-  std::string input = Pick(random, corpus);
-  const std::string donor = Pick(random, corpus);
+  // What comes out is cut to size anyway, and the parser takes time that grows with the square of an object's members.
+  std::string input = Pick(random, corpus).substr(0, kLargestInput);
+  const std::string donor = Pick(random, corpus).substr(0, kLargestInput);
   Json json = TryParse(input);
   if (json.is_discarded() || OneIn(random, 10)) {
     ChangeBytes(input, donor, random);

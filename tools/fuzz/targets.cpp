@@ -2,14 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ctime>
+#include <set>
+
 #include "ads/mediation/remote_config_ads_placement_data.h"
 #include "board/setup/stage_fault.h"
 #include "content/stage/stage_data.h"
 #include "host/storage/shipped_assets.h"
 #include "host/storage/sqlite_preferences.h"
+#include "playerdata/cloud/google_play_games_wrapper.h"
 #include "playerdata/cloud/save_container.h"
 #include "playerdata/lives/user_life_ticket.h"
+#include "playerdata/progress/user_stage_progress.h"
 #include "playerdata/quests/user_quest.h"
+#include "playerdata/skins/user_skin_inventory.h"
 #include "services/remote_config/cache_remote_config.h"
 #include "tools/drive/returning_player.h"
 #include "tools/monkey/sensible_player.h"
@@ -23,23 +29,64 @@ using monkey::Phone;
 /// Long frames get more play out of each input.
 constexpr double kFrameSeconds = 0.2;
 constexpr double kSecondsToReact = 0.6;
+/// The cloud copy has been read and merged by then, and the first backup sent.
+constexpr double kSecondsToSettle = 6;
 /// Every powerup is unlocked by then, and the daily quests.
 constexpr int kStage = 12;
 constexpr int kSensibleSteps = 8;
 
-/// A player with a rich store, whose files the input then amends.
+const fs::path kCloudCopy = fs::path("cloud") / SaveContainer::kId;
+
+constexpr auto kStagesKey = "USER_STAGE_PROGRESS";
+constexpr auto kInventoryKey = "USER_INVENTORY";
+constexpr auto kSkinsKey = "USER_SKIN_INVENTORY";
+/// The records that the cloud copy backs up.
+constexpr const char* kBackedUpKeys[] = {kStagesKey, kInventoryKey, kSkinsKey};
+
+/// Each input is played its own way, and the same way each time.
+std::uint64_t SeedOf(const std::string& input) {
+  std::uint64_t hash = 0xcbf29ce484222325;  // 64-bit FNV-1a
+  for (const unsigned char byte : input) hash = (hash ^ byte) * 0x100000001b3;
+  return hash;
+}
+
+/// As the game reads it: an empty text is a record not yet written, anything else must read.
+template <class T>
+bool IsReadable(const std::optional<PreferenceValue>& value) {
+  if (!value) return true;
+  const auto* text = std::get_if<std::string>(&*value);
+  if (!text) return false;
+  try {
+    if (!text->empty()) ParseRecord<T>(*text);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+/// A player with a rich store and a cloud copy of the same progress, whose files the input then amends.
 class Trial {
  public:
-  explicit Trial(fs::path scratch) : folder(std::move(scratch)) {
+  Trial(fs::path scratch, const std::string& input) : folder(std::move(scratch)), random(SeedOf(input)) {
     fs::remove_all(folder);
     fs::create_directories(folder / "assets");
     options.game.player = {.dataFolder = folder,
                            .assetFolders = {folder / "assets"},
                            .wallClockStart = ParseLocalTime("2026-03-01T09:00:00"),
                            .printFrom = LogType::Exception};
-    const ReturningPlayer player{.stage = kStage, .coins = 5000, .stagesPlayed = kStage, .loginRewardWaits = true};
+    const ReturningPlayer player{.stage = kStage,
+                                 .coins = 5000,
+                                 .items = {{ItemsId::PU_Magnet, 9}, {"skin_2", 1}},
+                                 .stagesPlayed = kStage,
+                                 .loginRewardWaits = true};
     records = StoredRecords(player, *options.game.player.wallClockStart);
+    records[kSkinsKey] = R"({"idSkinUsing": "skin_2", "skinUnlockCounts": {"skin_3": 1}})";
     records["OPEN_COUNT"] = records["SESSION_COUNT"] = 3;
+    before = records;
+    Write(kCloudCopy,
+          fmt::format(
+              R"({{"Id": "SaveContainer", "Saves": {{"StageProgress": {}, "Inventory": {}, "SkinInventory": {}}}}})",
+              Text(kStagesKey), Text(kInventoryKey), Text(kSkinsKey)));
   }
 
   void Write(const fs::path& file, const std::string& bytes) const {
@@ -50,7 +97,6 @@ class Trial {
   Phone& Launch() {
     SqlitePreferences(folder / SqlitePreferences::kFileName).Write(records);
     phone.emplace(options, kFrameSeconds);
-    phone->checksCounts = false;
     return *phone;
   }
 
@@ -70,7 +116,8 @@ class Trial {
 
   /// Through the screens that show the stored state, into a stage, and on to the next day.
   void Tour() {
-    Launch().Wait(2);
+    Launch().Wait(kSecondsToSettle);
+    CheckProgressKept();
     TapEach({"CloseAd", "CloseAd", "GetDailyReward", "OnOkButton", "OpenDailyQuest", "ReceiveReward", "OnOkButton",
              "OnKeyBack", "SkinTab", "ShopTab", "OnClickBuyItem", "OnOkButton", "HomeTab"});
     phone->SkipClock(std::chrono::seconds(std::chrono::days(1)).count());
@@ -79,12 +126,71 @@ class Trial {
     phone->Quit();
   }
 
+  /// The player never signed in.
+  void RemoveCloudCopy() const { fs::remove(folder / kCloudCopy); }
+
   DriverOptions options;
   PreferenceBackend::Changes records;
+  /// As they were before the input.
+  PreferenceBackend::Changes before;
+  /// Of the backed-up records, those that the input wrote into the store.
+  std::set<std::string> amended;
+  /// The input is the cloud copy.
+  bool cloudAmended = false;
 
  private:
+  std::string Text(const std::string& key) const { return std::get<std::string>(*before.at(key)); }
+
+  /// What the record held before the input came, when the input cannot have taken it away: it left the record alone,
+  /// or made it unreadable while the cloud copy, within reach, still holds it. A record that the input replaced with
+  /// one that reads is the player's own, poorer or not.
+  template <class T>
+  std::optional<T> Kept(const char* key) const {
+    const bool cloudInReach = GooglePlayGamesWrapper::Instance().IsAuthenticated();
+    if (amended.contains(key) && (IsReadable<T>(records.at(key)) || !cloudInReach)) return std::nullopt;
+    return ParseRecord<T>(Text(key));
+  }
+
+  void CheckAtLeast(std::string_view what, int had, int has) {
+    if (has < had) phone->Fail(fmt::format("{}: {} before the input, {} once the game settled", what, had, has));
+  }
+
+  /// Damage to one copy of the player's progress must not cost what another copy still holds.
+  void CheckProgressKept() {
+    const UserStageProgressData& stages = UserStageProgress::Instance().Data();
+    // The game rightly took a cloud copy that was played more, whatever else it holds.
+    if (cloudAmended && stages.stagesPlayed > ParseRecord<UserStageProgressData>(Text(kStagesKey)).stagesPlayed) return;
+
+    if (const auto kept = Kept<UserStageProgressData>(kStagesKey)) {
+      CheckAtLeast("stages played", kept->stagesPlayed, stages.stagesPlayed);
+      CheckAtLeast("the stage to play", kept->lastPlayedStageID, stages.lastPlayedStageID);
+      for (const auto& [stage, result] : kept->stageSavesData) {
+        const StageSaveData* now = stages.stageSavesData.Find(stage);
+        CheckAtLeast(fmt::format("stage {} won", stage), result.isCompleted, now && now->isCompleted);
+      }
+    }
+    if (const auto kept = Kept<UserInventoryData>(kInventoryKey)) {
+      const UserInventoryData& inventory = UserInventory::Instance().Data();
+      for (const auto& [id, amount] : kept->itemsOwned) {
+        const int* now = inventory.itemsOwned.Find(id);
+        CheckAtLeast(fmt::format("'{}' owned", id), amount, now ? *now : 0);
+      }
+    }
+    if (const auto kept = Kept<UserSkinData>(kSkinsKey)) {
+      const UserSkinData& skins = UserSkinInventory::Instance().Data();
+      if (skins.idSkinUsing != kept->idSkinUsing) {
+        phone->Fail(fmt::format("the skin worn: '{}' before the input, '{}' once the game settled",
+                                kept->idSkinUsing.value_or(""), skins.idSkinUsing.value_or("")));
+      }
+      for (const auto& [id, count] : kept->skinUnlockCounts) {
+        const int* now = skins.skinUnlockCounts.Find(id);
+        CheckAtLeast(fmt::format("steps to unlock '{}'", id), count, now ? *now : 0);
+      }
+    }
+  }
+
   const fs::path folder;
-  Random random{1};
+  Random random;
   std::optional<Phone> phone;
 };
 
@@ -96,12 +202,15 @@ PreferenceValue ToPreference(const Json& value) {
 
 /// An object of the store's keys; anything else is the text of every record.
 void RunStore(const std::string& input, const fs::path& scratch) {
-  Trial trial(scratch);
+  Trial trial(scratch, input);
   try {
     const Json store = ParseJson(input);
     for (const auto& [key, value] : store.get_ref<const Json::object_t&>()) trial.records[key] = ToPreference(value);
   } catch (const std::exception&) {
     for (auto& [key, value] : trial.records) value = input;
+  }
+  for (const char* key : kBackedUpKeys) {
+    if (trial.records.at(key) != trial.before.at(key)) trial.amended.insert(key);
   }
   // With no fetch, the stored copy of the remote values is read too.
   trial.Write("services.json", R"({"remoteConfig": {"outcome": "fail"}})");
@@ -109,13 +218,14 @@ void RunStore(const std::string& input, const fs::path& scratch) {
 }
 
 void RunCloud(const std::string& input, const fs::path& scratch) {
-  Trial trial(scratch);
-  trial.Write(fs::path("cloud") / SaveContainer::kId, input);
+  Trial trial(scratch, input);
+  trial.Write(kCloudCopy, input);
+  trial.cloudAmended = true;
   trial.Tour();
 }
 
 void RunRemote(const std::string& input, const fs::path& scratch) {
-  Trial trial(scratch);
+  Trial trial(scratch, input);
   trial.Write("remote-config.json", input);
   trial.Tour();
 }
@@ -130,11 +240,13 @@ bool IsPlayableStage(const std::string& input) {
 
 void RunStage(const std::string& input, const fs::path& scratch) {
   if (!IsPlayableStage(input)) return;  // The game builds no board from it either.
-  Trial trial(scratch);
+  Trial trial(scratch, input);
   trial.Write(fmt::format("assets/StageData/Stage_{}.json", kStage), input);
   // A player with no result yet starts on the board, and on a first launch no advertisement comes before it.
   trial.records = StoredRecords({.stage = kStage, .stagesPlayed = 0}, *trial.options.game.player.wallClockStart);
+  trial.RemoveCloudCopy();
   Phone& phone = trial.Launch();
+  phone.checksCounts = false;  // The goods that a stage file lists need not add up to its win score.
   phone.toleratedException = "Failed to load mesh";  // How a good that does not exist is reported.
   phone.Wait(4);
   trial.TapEach({ItemsId::PU_Magnet, ItemsId::PU_AddShelf, "Confirm"});
@@ -180,14 +292,38 @@ void RunText(const std::string& input, const fs::path& scratch) {
   IsPlayableStage(input);
 }
 
-constexpr Target kTargets[] = {
-    {"store", RunStore}, {"cloud", RunCloud}, {"remote", RunRemote}, {"stage", RunStage}, {"text", RunText}};
+constexpr Target kTargets[] = {{"store", RunStore, "sound.json"},
+                               {"cloud", RunCloud, "sound.json"},
+                               {"remote", RunRemote, "first_ad_path.json"},
+                               {"stage", RunStage, "every_mechanic.json"},
+                               {"text", RunText, "records.json"}};
+
+/// Far more than a busy machine, a cold start or reading a megabyte adds under the sanitizers, and far less than work
+/// that grows with the square of a megabyte.
+constexpr double kTimesPlain = 10;
+constexpr double kSlackSeconds = 5;
+
+fs::path CasesFolder(const char* target) {
+  return fs::canonical(ShippedAssets()).parent_path() / "tools/fuzz/cases" / target;
+}
+
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 }  // namespace
 
-std::vector<fs::path> Target::Cases() const {
-  const fs::path project = fs::canonical(ShippedAssets()).parent_path();
-  return FilesIn(project / "tools/fuzz/cases" / name);
+std::vector<fs::path> Target::Cases() const { return FilesIn(CasesFolder(name)); }
+
+fs::path Target::PlainCase() const { return CasesFolder(name) / plainCase; }
+
+double Target::RunTimed(const std::string& input, const fs::path& scratch) const {
+  const double start = ProcessorSeconds();
+  run(input, scratch);
+  return ProcessorSeconds() - start;
+}
+
+void CheckPace(double seconds, double plainSeconds) {
+  if (seconds <= kTimesPlain * plainSeconds + kSlackSeconds) return;
+  throw monkey::Failure(fmt::format("it took {:.1f} s, and a plain input {:.1f} s", seconds, plainSeconds));
 }
 
 std::span<const Target> Targets() { return kTargets; }

@@ -22,13 +22,21 @@ bool LeadsOn(const std::string& button, Aim aim) {
   return always.contains(button) || (aim == Aim::Play ? toPlay : toHome).contains(button);
 }
 
+/// On the shop's or the skins' tab of the home screen, the home tab is the way to play, and home itself.
+bool LeadsBackHome(const std::string& button, const UiView& ui) {
+  return button == "HomeTab" && !ui.FindButton("OnPlayButton");
+}
+
 void TapAButton(Phone& phone, const UiView& ui, Random& random, Aim aim) {
   struct Choice {
     const UiView::Button* button;
     int weight;
   };
   std::vector<Choice> choices;
-  for (const auto& button : ui.buttons) choices.push_back({&button, LeadsOn(button.name, aim) ? kLeadsOnWeight : 1});
+  for (const auto& button : ui.buttons) {
+    const bool leadsOn = LeadsOn(button.name, aim) || LeadsBackHome(button.name, ui);
+    choices.push_back({&button, leadsOn ? kLeadsOnWeight : 1});
+  }
   if (!choices.empty()) phone.Tap(*PickByWeight(random, choices).button);
 }
 
