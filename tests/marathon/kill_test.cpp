@@ -87,6 +87,7 @@ class KillTest : public testing::Test {
 
   /// Runs in a process of its own.
   void PlayUntilKilled(int launch, const Values& stored) const {
+    const auto backup = ReadTextFile(data.Path() / "cloud" / SaveContainer::kId);
     monkey::Phone phone({.game = {.player = {.dataFolder = data.Path(),
                                              .seed = random.Next(),
                                              .wallClockStart = firstLaunch + launch * 1h,
@@ -101,6 +102,14 @@ class KillTest : public testing::Test {
     if (UserInventory::GetCurrencyOwned(CurrencyType::Money) != coins || loaded.stagesPlayed != progress.stagesPlayed ||
         loaded.lastPlayedStageID != progress.lastPlayedStageID) {
       phone.Fail("the game started without what it had saved");
+    }
+    // Reading a record knows the shipped skins, so the backup that the last kill left is read in this run.
+    if (backup) {
+      try {
+        ParseSavedGame<SaveContainer>(*backup);
+      } catch (const std::exception& error) {
+        phone.Fail(fmt::format("the cloud backup cannot be read: {}", error.what()));
+      }
     }
 
     GetOn(phone, random, false);
@@ -153,9 +162,6 @@ TEST_F(KillTest, TheGameAlwaysStartsAgainWithAllThatItHadSaved) {
 
     stored = SqlitePreferences(file).ReadAll();
     ASSERT_THAT(Fingerprint(stored), testing::AnyOf(testimony->saved.load(), testimony->saving.load()));
-    if (const auto backup = ReadTextFile(data.Path() / "cloud" / SaveContainer::kId)) {
-      ASSERT_NO_THROW(ParseSavedGame<SaveContainer>(*backup));
-    }
   }
   fmt::print("{} kills, {} of them during one of the {} saves, {} between two keys\n", kKills, killsDuringASave,
              testimony->saves.load(), killsBetweenKeys);

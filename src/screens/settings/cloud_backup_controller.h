@@ -11,7 +11,7 @@ class CloudBackupController : public Controller {
  public:
   static constexpr char CLOUDBACKUP_SCENE_NAME[] = "CloudBackup";
 
-  /// Shown until the player is signed in; its label also tells when a sign-in failed.
+  /// Shown until the player is signed in; a failed sign-in leaves it up to be tried again.
   Ref<SceneObject> signInButton;
   Ref<Text> buttonText;
   /// Shown in its place once signed in.
