@@ -61,8 +61,8 @@ void BuildRevivePrompt(Scene& scene) {
     button.Object().SetActive(false);
     return button;
   };
-  screen.wandButton = addHidden({.label = "Use wand", .icon = "InventoryItemIcons/match_wand"}).Object();
-  screen.transformButton = addHidden({.label = "Use clone", .icon = "InventoryItemIcons/clone_swap"}).Object();
+  screen.wandButton = addHidden({.label = "Magic wand", .icon = "InventoryItemIcons/match_wand"}).Object();
+  screen.transformButton = addHidden({.label = "Clone", .icon = "InventoryItemIcons/clone_swap"}).Object();
   screen.watchAdButton = addHidden({.label = "Free shuffle", .icon = "Icons/video"}).Object();
   auto& shuffle = addHidden({.label = "Shuffle", .price = std::to_string(RevivePromptController::_reviveCoinCost)});
   screen.shuffleButton = shuffle.Object();
