@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/interface/rect_transform.h"
 #include "engine/scene_object.h"
+#include "tests/journeys/tutorial_in_view.h"
 #include "tests/support/attentive_player.h"
 #include "tests/support/journey_test.h"
 #include "toolkit/screen_stack/manager.h"
@@ -85,6 +86,21 @@ TEST_F(TutorialJourney, TheDialogLeavesTheShelvesInViewOnAPhoneAndInAWideWindow)
     EXPECT_FALSE(dialogs.front().Overlaps(board));
     EXPECT_TRUE(Rect(Vec2(0), Vec2(size)).Contains(dialogs.front().min));
     EXPECT_TRUE(Rect(Vec2(0), Vec2(size)).Contains(dialogs.front().max));
+  }
+}
+
+// Each step that asks for a tap: the wand on the bar, a booster in the popup, the quests on the home screen.
+TEST_F(TutorialJourney, EachTapStepKeepsItsTargetInViewLitAndBesideTheDialog) {
+  for (const auto& [stage, step] : {std::pair{2, "match_wand"}, {6, "magnet"}, {8, "time_booster"}, {11, "quests"}}) {
+    Quit();
+    if (stage > 10) {
+      StorePlayer({.stage = stage});
+      LaunchToHome();
+      Wait(2);
+    } else {
+      OpenTutorial(stage);
+    }
+    tutorial_in_view::ExpectTargetInViewAtEveryShape(*driver, step);
   }
 }
 

@@ -122,7 +122,6 @@ class DialogClearOfBoard : public Component {
 Text& AddDialog(ui::Node parent, ui::Spot at) {
   RectTransform& box =
       ui::Column(parent, {.name = "Dialog", .padding = {70, 56, 70, 70}, .size = {kDialogWidth, 0}, .at = at});
-  box.Object().Add<DialogClearOfBoard>().place = at;
   ui::Background(box, ui::Surface::Frame);
   auto& appearing = box.Object().Add<SimpleAnimScale>();
   appearing.triggerAnim = TimeTriggerAnim::OnEnable;
@@ -140,6 +139,7 @@ Display& AddBoardDisplay(SceneObject& root) {
   display.unmaskGroup = veil.Object();
   display.unmaskTemplates = {HoleTemplate(kAroundGood), HoleTemplate(kAroundShelf)};
   display.textDialog = AddDialog(root, kDialogAboveBoard);
+  display.textDialog->Object().Parent()->template Add<DialogClearOfBoard>().place = kDialogAboveBoard;
   return display;
 }
 
