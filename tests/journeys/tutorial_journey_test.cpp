@@ -1,7 +1,4 @@
-#include "board/board_geometry.h"
-#include "board/look/board_extent.h"
-#include "board/setup/stage_setup.h"
-#include "engine/graphics/camera.h"
+#include "board/look/board_camera.h"
 #include "engine/interface/rect_transform.h"
 #include "engine/scene_object.h"
 #include "tests/journeys/tutorial_in_view.h"
@@ -77,12 +74,8 @@ TEST_F(TutorialJourney, TheDialogLeavesTheShelvesInViewOnAPhoneAndInAWideWindow)
         dialogs.push_back(rect->ScreenRect());
     }
     ASSERT_EQ(dialogs.size(), 1U);
-    // The fronts of the shelves, up to the top of their furniture.
-    const Rect cells = *BoardExtent(*StageSetup::Instance());
-    const Camera& camera = *Camera::Main();
-    const Vec2 low{camera.WorldToScreenPoint({cells.min, board_geometry::kFrontFaceZ})};
-    const Vec2 high{camera.WorldToScreenPoint({cells.max + Vec2(0, 0.1F), board_geometry::kFrontFaceZ})};
-    const Rect board{glm::min(low, high) + 2.0F, glm::max(low, high) - 2.0F};
+    const Rect shown = *BoardCamera::BoardOnScreen();
+    const Rect board{shown.min + 2.0F, shown.max - 2.0F};
     EXPECT_FALSE(dialogs.front().Overlaps(board));
     EXPECT_TRUE(Rect(Vec2(0), Vec2(size)).Contains(dialogs.front().min));
     EXPECT_TRUE(Rect(Vec2(0), Vec2(size)).Contains(dialogs.front().max));
