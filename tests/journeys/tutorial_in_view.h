@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/interface/button.h"
 #include "engine/interface/cut_out.h"
 #include "engine/interface/rect_transform.h"
 #include "engine/scene.h"
@@ -25,10 +26,11 @@ struct Shape {
 /// Tall phones, a phone, a tablet, desktop windows and a wide monitor.
 inline constexpr Shape kShapes[] = {{540, 1260}, {540, 960}, {768, 1024}, {1280, 720}, {1920, 1080}, {2520, 1080}};
 
-/// The control that the showing tutorial points at, if it points at one.
+/// The button that the showing tutorial asks the player to tap, if it asks for one.
 inline const SceneObject* PointedAt() {
   const auto* marker = Scenes::FindComponent<ControlMarker>();
-  return marker && marker->target && marker->target->ActiveInHierarchy() ? marker->target.Get() : nullptr;
+  const SceneObject* target = marker ? marker->target.Get() : nullptr;
+  return target && target->ActiveInHierarchy() && target->GetInChildren<Button>() ? target : nullptr;
 }
 
 inline std::vector<Rect> DialogsShown() {
@@ -46,7 +48,7 @@ inline std::vector<Rect> DialogsShown() {
 inline void ExpectTargetInView(const std::string& where) {
   SCOPED_TRACE(where);
   const SceneObject* target = PointedAt();
-  ASSERT_TRUE(target) << "No control is pointed at";
+  ASSERT_TRUE(target) << "No button is pointed at";
   const Rect control = target->Get<RectTransform>()->ScreenRect();
   const Rect screen = Screen::SafeArea();
   EXPECT_TRUE(screen.Contains(control.min) && screen.Contains(control.max)) << "It is off the screen";
@@ -62,6 +64,7 @@ inline void ExpectTargetInView(const std::string& where) {
 /// Resizes the window to each shape in turn, lets the layout settle and checks; with `shots` naming a folder, it
 /// leaves a picture of each there too. It comes back to the shape it started at.
 inline void ExpectTargetInViewAtEveryShape(Driver& driver, const std::string& step, const char* shots = nullptr) {
+  ASSERT_TRUE(PointedAt() && PointedAt()->Name() == step) << "The tutorial does not point at " << step;
   const int width = Screen::Width();
   const int height = Screen::Height();
   for (const Shape& shape : kShapes) {

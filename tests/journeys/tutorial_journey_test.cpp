@@ -84,7 +84,8 @@ TEST_F(TutorialJourney, TheDialogLeavesTheShelvesInViewOnAPhoneAndInAWideWindow)
 
 // Each step that asks for a tap: the wand on the bar, a booster in the popup, the quests on the home screen.
 TEST_F(TutorialJourney, EachTapStepKeepsItsTargetInViewLitAndBesideTheDialog) {
-  for (const auto& [stage, step] : {std::pair{2, "match_wand"}, {6, "magnet"}, {8, "time_booster"}, {11, "quests"}}) {
+  for (const auto& [stage, step] :
+       {std::pair{2, "match_wand"}, {6, "magnet"}, {8, "time_booster"}, {11, "OpenDailyQuest"}}) {
     Quit();
     if (stage > 10) {
       StorePlayer({.stage = stage});
