@@ -183,6 +183,7 @@ TEST_F(AttemptTest, TheNoMoveNoticeLosesOnceWhetherTappedOrLeftAlone) {
     BeginJammed({});
     const EventRecorder events;
     Wait(0.4);
+    EXPECT_TRUE(Ui().Shows("Shelves are stuck!"));
     driver->Tap("OnConfirmOutOfMove");
     Wait(0.4);
     EXPECT_EQ(offers, 0);
