@@ -1,4 +1,5 @@
 #include "engine/service.h"
+#include "playerdata/cloud/earned_since_defaults.h"
 #include "playerdata/cloud/google_play_games_wrapper.h"
 #include "playerdata/cloud/gpg_save_utils.h"
 #include "playerdata/cloud/save_container.h"
@@ -211,36 +212,72 @@ TEST_F(CloudSaveTest, AnUnreadableLocalRecordTakesTheCloudsEntryWithWhatWasEarne
   }
 }
 
-TEST_F(CloudSaveTest, ARecordSetAsideOfflineWaitsForTheCloudsCopyAcrossRuns) {
+TEST_F(CloudSaveTest, ARecordSetAsideOfflineWaitsForTheCloudsCopyAndKeepsWhatWasEarned) {
   const std::string progress = R"({"stageSavesData":{"19":{"stageID":19,"isCompleted":true}},"stagesPlayed":19,)"
                                R"("lastPlayedStageID":20})";
-  Store("USER_STAGE_PROGRESS", progress);
-  Store("USER_INVENTORY", "{broken");
-  data.Write(kCloudFile, R"({"Id":"SaveContainer","Saves":{"StageProgress":)" + progress +
-                             R"(,"Inventory":{"itemsOwned":{"money":1234,"life_ticket":5,"match_wand":3}}}})");
-  data.Write("services.json", R"({"cloudRead":{"outcome":"fail"}})");
-  Relaunch();
-  StartUp();
-  UserInventory::AddCurrency(CurrencyType::Money, 20);  // The daily gift, say, while the cloud cannot be read.
-  UserInventory::AddItem(ItemsId::PU_MatchWand, -1);
-  Wait(1);
-  EXPECT_EQ(Preferences::GetString("USER_INVENTORY"), R"({"itemsOwned":{"money":20,"match_wand":2},"version":null})");
+  for (const bool inTheSameRun : {false, true}) {
+    Store("USER_STAGE_PROGRESS", progress);
+    Store("USER_INVENTORY", "{broken");
+    data.Write(kCloudFile, R"({"Id":"SaveContainer","Saves":{"StageProgress":)" + progress +
+                               R"(,"Inventory":{"itemsOwned":{"money":1234,"life_ticket":5,"match_wand":3}}}})");
+    data.Write("services.json", R"({"cloudRead":{"outcome":"fail"}})");
+    Relaunch();
+    StartUp();
+    UserInventory::AddCurrency(CurrencyType::Money, 20);  // The daily gift, say, while the cloud cannot be read.
+    UserInventory::AddItem(ItemsId::PU_MatchWand, -1);
+    Wait(1);
+    EXPECT_EQ(Preferences::GetString("USER_INVENTORY"), R"({"itemsOwned":{"money":20,"match_wand":2},"version":null})");
 
-  std::filesystem::remove(data.Path() / "services.json");
-  Relaunch();
-  EXPECT_TRUE(UserInventory::Instance().HoldsOnlyDefaults());
-  StartUp();
-  UserInventory::AddCurrency(CurrencyType::Money, 120);  // A rewarded advertisement's coins.
-  Wait(1);
-  const auto owned = [](const Json& itemsOwned) {
-    return std::tuple(itemsOwned.at("money").get<int>(), itemsOwned.at("life_ticket").get<int>(),
-                      itemsOwned.at("match_wand").get<int>());
-  };
-  EXPECT_EQ(owned(Json::parse(data.Read(kCloudFile)).at("/Saves/Inventory/itemsOwned"_json_pointer)),
-            std::tuple(1374, 5, 2));
-  Relaunch();
-  EXPECT_FALSE(UserInventory::Instance().HoldsOnlyDefaults());
-  EXPECT_EQ(owned(Json::parse(UserInventory::Instance().Data().ToJson()).at("itemsOwned")), std::tuple(1374, 5, 2));
+    std::filesystem::remove(data.Path() / "services.json");
+    if (inTheSameRun) {
+      driver->SetService("cloudRead", "ok");
+    } else {
+      Relaunch();
+      EXPECT_TRUE(UserInventory::Instance().HoldsOnlyDefaults());
+      StartUp();
+    }
+    UserInventory::AddCurrency(CurrencyType::Money, 120);  // A rewarded advertisement's coins.
+    Wait(1);
+    const auto owned = [](const Json& itemsOwned) {
+      return std::tuple(itemsOwned.at("money").get<int>(), itemsOwned.at("life_ticket").get<int>(),
+                        itemsOwned.at("match_wand").get<int>());
+    };
+    EXPECT_EQ(owned(Json::parse(data.Read(kCloudFile)).at("/Saves/Inventory/itemsOwned"_json_pointer)),
+              std::tuple(1374, 5, 2));
+    Relaunch();
+    EXPECT_FALSE(UserInventory::Instance().HoldsOnlyDefaults());
+    EXPECT_EQ(owned(Json::parse(UserInventory::Instance().Data().ToJson()).at("itemsOwned")), std::tuple(1374, 5, 2));
+    Quit();
+  }
+}
+
+TEST_F(CloudSaveTest, OnlyWhatPlainlyAddsUpIsAddedToTheCloudsEntry) {
+  UserInventoryData inventory = ParseRecord<UserInventoryData>(R"({"itemsOwned":{"money":100,"shuffle":4}})");
+  AddEarnedSinceDefaults(inventory, ParseRecord<UserInventoryData>(
+                                        R"({"itemsOwned":{"money":30,"shuffle":1,"magnet":5,"life_ticket":0}})"));
+  EXPECT_EQ(inventory.ToJson(),
+            R"({"itemsOwned":{"money":130,"shuffle":3,"magnet":5,"life_ticket":0},"version":null})");
+
+  UserStageProgressData progress = ParseRecord<UserStageProgressData>(
+      R"({"stageSavesData":{"3":{"stageID":3,"isCompleted":true}},"stagesPlayed":9,"lastPlayedStageID":10})");
+  AddEarnedSinceDefaults(
+      progress, ParseRecord<UserStageProgressData>(R"({"stageSavesData":{"1":{"stageID":1,"isCompleted":true},)"
+                                                   R"("3":{"stageID":3,"defeatCountBeforeWin":2}},"stagesPlayed":3,)"
+                                                   R"("lastPlayedStageID":2})"));
+  EXPECT_EQ(progress.stagesPlayed, 12);
+  EXPECT_EQ(progress.lastPlayedStageID, 10);
+  EXPECT_TRUE(progress.stageSavesData.Find("1")->isCompleted);
+  EXPECT_TRUE(progress.stageSavesData.Find("3")->isCompleted);
+  EXPECT_EQ(progress.stageSavesData.Find("3")->defeatCountBeforeWin, 2);
+
+  UserSkinData skins;
+  skins.idSkinUsing = "skin_2";
+  skins.skinUnlockCounts["skin_3"] = 1;
+  UserSkinData earned;
+  earned.idSkinUsing = "skin_4";
+  earned.skinUnlockCounts["skin_3"] = 1;
+  AddEarnedSinceDefaults(skins, earned);
+  EXPECT_EQ(skins.ToJson(), R"({"idSkinUsing":"skin_2","skinUnlockCounts":{"skin_3":2}})");
 }
 
 TEST_F(CloudSaveTest, ADamagedRecordTakesTheCloudsEntryAndLeavesTheIntactOnes) {

@@ -32,7 +32,7 @@ template <class T>
 bool TakeEntryWhenItWins(UserSaveManager<T>& manager, const SaveEntry<T>& entry, bool cloudPlayedMore,
                          std::string_view name) {
   if (manager.HoldsOnlyDefaults()) {
-    if (!entry.unreadable.empty()) return false;  // It waits for a copy that reads, and the uploads keep this one.
+    if (entry.unreadable) return false;  // It waits for a copy that reads, and the uploads keep this one.
     if (entry.record) {
       Log::Info("The local {} holds only defaults: the cloud save's copy is used, with what was earned since.", name);
       auto restored = std::make_shared<T>(*entry.record);
@@ -53,7 +53,7 @@ bool TakeEntryWhenItWins(UserSaveManager<T>& manager, const SaveEntry<T>& entry,
 /// What goes up for a record: the cloud's unreadable entry stays in place of defaults that wait for it.
 template <class T>
 SaveEntry<T> EntryToUpload(const UserSaveManager<T>& manager, const SaveEntry<T>& inCloud) {
-  if (manager.HoldsOnlyDefaults() && !inCloud.unreadable.empty()) return {.unreadable = inCloud.unreadable};
+  if (manager.HoldsOnlyDefaults() && inCloud.unreadable) return {.unreadable = inCloud.unreadable};
   return {manager.SharedData()};
 }
 

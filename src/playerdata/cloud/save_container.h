@@ -17,9 +17,10 @@ template <class T>
 struct SaveEntry {
   /// Null when the entry is absent or does not hold a `T`.
   std::shared_ptr<T> record;
-  /// The JSON text of an entry that is there but does not read as a `T`. In place of a record, it is written back as it
-  /// came, so that defaults never go up over what a player may still have in it.
-  std::string unreadable;
+  /// The JSON text of an entry that is there but does not read as a `T`, or null. In place of a record, it is written
+  /// back as it came, so that defaults never go up over what a player may still have in it. Shared, since every save
+  /// sets up the entries again.
+  std::shared_ptr<const std::string> unreadable;
 };
 
 /// The value's JSON text.
@@ -30,7 +31,7 @@ void WriteValue(JsonText& out, const SaveEntry<T>& entry) {
   if (entry.record) {
     out.text += entry.record->ToJson();
   } else {
-    out.text += entry.unreadable.empty() ? "null" : entry.unreadable;
+    out.text += entry.unreadable ? *entry.unreadable : "null";
   }
 }
 
@@ -42,7 +43,7 @@ void ReadValue(JsonValue json, SaveEntry<T>& entry) {
     entry.record = ReadRecordOfType<T>(json);
   } catch (const RecordError& error) {
     Log::Error("An entry of the cloud save is unreadable: {}", error.what());
-    entry.unreadable = JsonTextOf(json);
+    entry.unreadable = std::make_shared<const std::string>(JsonTextOf(json));
   }
 }
 
