@@ -43,6 +43,14 @@ TEST_F(SavedRecordsTest, AFirstRunStoresTheDefaults) {
   EXPECT_EQ(Stored("USER_QUEST"),
             R"({"NextDailyRewardTime":"03/01/2026 00:00:00","LoginRewardReceived":0,"QuestsProgress":{},)"
             R"("CompletedAllDailyQuestsStreak":0,"NextDailyQuestReset":"03/01/2026 00:00:00"})");
+  // Until the cloud's copy has been read, what the cloud backs up holds only defaults.
+  for (const char* key : {"USER_INVENTORY", "USER_STAGE_PROGRESS", "USER_SKIN_INVENTORY"}) {
+    EXPECT_EQ(Preferences::GetInt(std::string(key) + ".awaitsCloud"), 1) << key;
+  }
+  EXPECT_TRUE(UserInventory::Instance().HoldsOnlyDefaults());
+  for (const char* key : {"USER_LIFE_TICKET.awaitsCloud", "USER_QUEST.awaitsCloud"}) {
+    EXPECT_FALSE(Preferences::HasKey(key)) << key;
+  }
 }
 
 TEST_F(SavedRecordsTest, WhatWasSavedSurvivesARestartAndTheRestDoesNot) {
@@ -86,6 +94,8 @@ TEST_F(SavedRecordsTest, AnUnreadableRecordIsSetAsideAndTheOthersStay) {
     EXPECT_EQ(*Preferences::Find(aside), value);
     EXPECT_EQ(*Preferences::Find("USER_INVENTORY.unreadable"), damaged[0]);
     EXPECT_EQ(Stored("USER_INVENTORY"), R"({"itemsOwned":{},"version":null})");
+    EXPECT_TRUE(UserInventory::Instance().HoldsOnlyDefaults()) << "in the next run too";
+    EXPECT_FALSE(UserStageProgress::Instance().HoldsOnlyDefaults()) << "a store without the mark is the player's own";
     EXPECT_EQ(UserStageProgress::Instance().Data().stagesPlayed, 9);
     Quit();
   }

@@ -37,6 +37,7 @@ class UserInventory : public UserSaveManager<UserInventoryData> {
 
   static UserInventory& Instance();
   std::string_view GetKey() const override { return "USER_INVENTORY"; }
+  bool IsBackedUp() const override { return true; }
   /// Also backs up to the cloud.
   void Save() override;
   /// Stores the inventory and `other`'s record in one commit, then backs up to the cloud. For a change that spans both:

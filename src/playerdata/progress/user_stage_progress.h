@@ -54,6 +54,7 @@ class UserStageProgress : public UserSaveManager<UserStageProgressData> {
  public:
   static UserStageProgress& Instance();
   std::string_view GetKey() const override { return "USER_STAGE_PROGRESS"; }
+  bool IsBackedUp() const override { return true; }
   /// Also backs up to the cloud.
   void Save() override;
 
