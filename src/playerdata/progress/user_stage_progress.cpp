@@ -42,7 +42,7 @@ UserStageProgress& UserStageProgress::Instance() { return MakeInstance<UserStage
 
 void UserStageProgress::Save() {
   UserSaveManager::Save();
-  GpgSaveUtils::Save();
+  PreferenceBatch::AfterCommit(&GpgSaveUtils::Save);
 }
 
 StageSaveData& UserStageProgress::GetStageSave(int stageNumber) {
