@@ -37,7 +37,8 @@ TEST_F(SavedRecordsTest, AFirstRunStoresTheDefaults) {
   LoadAll();
   LaunchBare();
   EXPECT_EQ(Stored("USER_INVENTORY"), R"({"itemsOwned":{},"version":null})");
-  EXPECT_EQ(Stored("USER_STAGE_PROGRESS"), R"({"stageSavesData":{},"stagesPlayed":0,"lastPlayedStageID":1})");
+  EXPECT_EQ(Stored("USER_STAGE_PROGRESS"),
+            R"({"stageSavesData":{},"stagesPlayed":0,"lastPlayedStageID":1,"winCoinsUnpaid":false})");
   EXPECT_EQ(Stored("USER_SKIN_INVENTORY"), R"({"idSkinUsing":null,"skinUnlockCounts":{}})");
   EXPECT_EQ(Stored("USER_LIFE_TICKET"), R"({"beginRegenTime":null,"unlimitedTime":null,"version":null})");
   EXPECT_EQ(Stored("USER_QUEST"),
@@ -65,7 +66,7 @@ TEST_F(SavedRecordsTest, WhatWasSavedSurvivesARestartAndTheRestDoesNot) {
   EXPECT_EQ(
       UserStageProgress::Instance().Data().ToJson(),
       R"({"stageSavesData":{"1":{"stageID":1,"isCompleted":false,"isUnlocked":false,"timePlayedSecBeforeWin":0.0,)"
-      R"("defeatCountBeforeWin":1,"totalReviveUsed":0}},"stagesPlayed":1,"lastPlayedStageID":1})");
+      R"("defeatCountBeforeWin":1,"totalReviveUsed":0}},"stagesPlayed":1,"lastPlayedStageID":1,"winCoinsUnpaid":false})");
 }
 
 TEST_F(SavedRecordsTest, AnUnreadableRecordIsSetAsideAndTheOthersStay) {
