@@ -34,6 +34,7 @@ constexpr double kSecondsToSettle = 6;
 /// Every powerup is unlocked by then, and the daily quests.
 constexpr int kStage = 12;
 constexpr int kSensibleSteps = 8;
+constexpr double kDay = 24 * 60 * 60;
 
 const fs::path kCloudCopy = fs::path("cloud") / SaveContainer::kId;
 
@@ -120,9 +121,13 @@ class Trial {
     CheckProgressKept();
     TapEach({"CloseAd", "CloseAd", "GetDailyReward", "OnOkButton", "OpenDailyQuest", "ReceiveReward", "OnOkButton",
              "OnKeyBack", "SkinTab", "ShopTab", "OnClickBuyItem", "OnOkButton", "HomeTab"});
-    phone->SkipClock(std::chrono::seconds(std::chrono::days(1)).count());
+    phone->SkipClock(kDay);
     monkey::GetOn(*phone, random, false);
     PlayABit();
+    // That day was the clock running ahead, and the network puts it right before the next launch.
+    phone->Restart(-2 * kDay);
+    phone->Wait(kSecondsToSettle);
+    CheckDeadlinesWithinTheirPeriods();
     phone->Quit();
   }
 
@@ -153,6 +158,25 @@ class Trial {
 
   void CheckAtLeast(std::string_view what, int had, int has) {
     if (has < had) phone->Fail(fmt::format("{}: {} before the input, {} once the game settled", what, had, has));
+  }
+
+  /// What was set while the clock ran ahead holds the player off for no longer than its own period once the clock is
+  /// put right: a life grows back in one interval, and the gift and the quests come back at the coming midnight. Each
+  /// is read as the game reads it.
+  void CheckDeadlinesWithinTheirPeriods() {
+    const LocalTime now = Clock::Now();
+    const auto check = [&](std::string_view what, std::optional<LocalTime> deadline, LocalTime latest) {
+      if (!deadline || *deadline <= latest) return;
+      phone->Fail(fmt::format("{} is due {} hours from now, after the clock was put right", what,
+                              std::chrono::duration_cast<std::chrono::hours>(*deadline - now).count()));
+    };
+    const auto begin = UserLifeTicket::GetBeginRegenTime();
+    const Ticks interval = UserLifeTicket::Instance().regenTimeInterval;
+    check("the next life", begin ? std::optional(*begin + interval) : std::nullopt, now + interval);
+    check("the login reward", UserQuest::GetNextDailyRewardTime(), Clock::Today() + std::chrono::days(1));
+    UserQuest::CheckResetDailyQuest();
+    check("the daily quests' reset", UserQuest::Instance().Data().NextDailyQuestReset,
+          Clock::Today() + std::chrono::days(1));
   }
 
   /// Damage to one copy of the player's progress must not cost what another copy still holds.

@@ -5,6 +5,7 @@
 
 #include "content/asset_load_wrapper.h"
 #include "content/shop/shop_item_data.h"
+#include "playerdata/deadline.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "playerdata/saturating_add.h"
 #include "toolkit/records/record_writer.h"
@@ -46,7 +47,11 @@ bool UserLifeTicket::IsUnLimitedTime() {
 }
 
 std::optional<LocalTime> UserLifeTicket::GetUnlimitedTime() { return Instance().Data().unlimitedTime; }
-std::optional<LocalTime> UserLifeTicket::GetBeginRegenTime() { return Instance().Data().beginRegenTime; }
+std::optional<LocalTime> UserLifeTicket::GetBeginRegenTime() {
+  // A period cannot begin after now: one that does was begun while the clock ran ahead, and begins again now.
+  if (PullBackDeadline(Instance().Data().beginRegenTime, Clock::Now())) Instance().Save();
+  return Instance().Data().beginRegenTime;
+}
 
 void UserLifeTicket::SetBeginRegenTime(std::optional<LocalTime> time) {
   Instance().Data().beginRegenTime = time;

@@ -4,6 +4,7 @@
 
 #include "content/asset_load_wrapper.h"
 #include "content/quests/quest_data.h"
+#include "playerdata/deadline.h"
 #include "playerdata/progress/user_stage_progress.h"
 #include "playerdata/saturating_add.h"
 #include "toolkit/records/record_writer.h"
@@ -17,9 +18,11 @@ const RunLocal<Signal<const std::string&, QuestProgress&>> questUpdated;
 
 LocalTime Tomorrow() { return Clock::Today() + std::chrono::days(1); }
 
-/// A time that was never set is due since the last midnight.
+/// A time that was never set is due since the last midnight. A day's deadline is at most the coming midnight: one
+/// beyond it was set while the clock ran ahead, and is due then, so that what was claimed stays claimed until then.
 LocalTime DueTime(std::optional<LocalTime>& time) {
   if (!time) time = Clock::Today();
+  if (PullBackDeadline(time, Tomorrow())) UserQuest::Instance().Save();
   return *time;
 }
 
