@@ -43,7 +43,10 @@ std::string UserStageProgressData::ToJson() const { return WriteRecord(*this); }
 UserStageProgress& UserStageProgress::Instance() { return MakeInstance<UserStageProgress>(); }
 
 void UserStageProgress::Save() {
+  // A win's unpaid coins are the inventory's coins of the stage, which start from none only in memory.
+  const PreferenceBatch withUnpaidCoins;
   UserSaveManager::Save();
+  if (Data().winCoinsUnpaid) UserInventory::Instance().Save();
   PreferenceBatch::AfterCommit(&GpgSaveUtils::Save);
 }
 

@@ -58,7 +58,7 @@ class UserStageProgress : public UserSaveManager<UserStageProgressData> {
  public:
   static UserStageProgress& Instance();
   std::string_view GetKey() const override { return "USER_STAGE_PROGRESS"; }
-  /// Also backs up to the cloud.
+  /// Also backs up to the cloud. While a win's coins are unpaid it stores the inventory too, which holds them.
   void Save() override;
 
   /// Made on first read, together with the records of the stages before it.
