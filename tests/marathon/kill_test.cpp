@@ -35,7 +35,7 @@ constexpr auto kHalfWrittenPatience = std::chrono::milliseconds(500);
 /// One launch in this many plays on to a win and is killed on its screen, before or after its coins are taken.
 constexpr int kWinScreenEvery = 8;
 constexpr auto kWinPatience = std::chrono::seconds(60);
-/// After the win screen shows: the kill comes within this, and the player takes the coins within half of it.
+/// After the win screen shows, the kill and the player's taking of the coins each come within this.
 constexpr int kWinScreenKillWithinMs = 120;
 
 /// What the game tells its killer. The store's whole content goes by its fingerprint.
@@ -119,7 +119,7 @@ class KillTest : public testing::Test {
     testimony->coinsDue = UserInventory::GetCurrencyOwned(CurrencyType::Money) + stageCoins;
     testimony->onWinScreen = true;
     const auto shown = std::chrono::steady_clock::now();
-    const auto takeAfter = random.Range(0, kWinScreenKillWithinMs / 2) * 1ms;
+    const auto takeAfter = random.Range(0, kWinScreenKillWithinMs) * 1ms;
     while (std::chrono::steady_clock::now() - shown < takeAfter) phone.Wait(kFrameSeconds);
     const UiView ui = phone.Ui();
     const UiView::Button* take = ui.FindButton("OnSkipRewardButton");
