@@ -142,6 +142,30 @@ TEST_F(SavedRecordsTest, WinsAndLossesAreCounted) {
   EXPECT_FALSE(UserStageProgress::GetStageSave(10).isCompleted) << "stage 101 only borrows its board";
 }
 
+TEST_F(SavedRecordsTest, AWinWhoseScreenNeverPaidIsPaidTheCoinsOfItsOwnAttemptAtTheNextLaunchOnce) {
+  struct Case {
+    const char* attempt;
+    int earlierCoins;
+    int coins;
+  };
+  for (const Case& attempt : {Case{"with coins", 0, 8}, Case{"won before any coin, after a lost attempt", 10, 0}}) {
+    Quit();
+    for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"})
+      std::filesystem::remove(data.Path() / file);
+    LaunchBare();
+    UserInventory::AddCurrency(CurrencyType::MoneyGained, attempt.earlierCoins);
+    UserInventory::SetItemOwnedAmount(ItemsId::MoneyGained, 0);  // As a stage starts.
+    if (attempt.coins > 0) UserInventory::AddCurrency(CurrencyType::MoneyGained, attempt.coins);
+    UserStageProgress::CompleteStage(3);
+    UserStageProgress::Instance().Save();
+    for (int launch = 0; launch < 2; ++launch) {
+      LaunchBare();  // After a kill on the win screen.
+      UserStageProgress::PayUnpaidWinCoins();
+      EXPECT_EQ(Coins(), attempt.coins) << attempt.attempt << ", launch " << launch;
+    }
+  }
+}
+
 TEST_F(SavedRecordsTest, TheLastAdvertisementNeededGrantsASkinAndPutsItInUse) {
   for (const char* file : {"SkinData/skin_1.json", "SkinData/fancy.json"}) assets.Write(file, "{}");
   data.Write("remote-config.json", R"({"shop_skin_reward_unlock_number": 3})");
