@@ -5,7 +5,6 @@
 #include "content/asset_load_wrapper.h"
 #include "content/quests/quest_data.h"
 #include "playerdata/deadline.h"
-#include "playerdata/inventory/user_inventory.h"
 #include "playerdata/progress/user_stage_progress.h"
 #include "playerdata/saturating_add.h"
 #include "toolkit/records/record_writer.h"
@@ -117,12 +116,6 @@ void UserQuest::OnQuestRewardGiven(std::string_view questId) {
   GetQuestProgress(id).SetQuestState(QuestProgress::State::Done);
 }
 
-void UserQuest::OnQuestRewardPaid(std::string_view questId) {
-  UserInventory::Instance().WriteWithoutFlush();  // The save of the new state commits it too.
-  OnQuestRewardGiven(questId);
-  UserInventory::Instance().Save();  // Backs up; it stores nothing more unless the state was already set.
-}
-
 void UserQuest::CheckResetDailyQuest() {
   if (Clock::Now() < DueTime(Instance().Data().NextDailyQuestReset)) return;
   EndCurrentSet();
@@ -150,7 +143,7 @@ void UserQuest::OnLoginRewardPaid() {
   int& received = Instance().Data().LoginRewardReceived;
   received = SaturatingAdd(received, 1);
   SetNextDailyRewardTime();
-  UserInventory::SaveTogetherWith(Instance());
+  Instance().Save();
 }
 
 }  // namespace shelfwise

@@ -62,11 +62,10 @@ class UserQuest : public UserSaveManager<UserQuestData> {
   /// Makes the quest's reward wait for its claim.
   static void CompleteQuest(QuestProgress& quest, bool invokeCallback = true);
   static void CompleteQuest(std::string_view questId, bool invokeCallback = true);
-  /// The caller has paid the reward.
+  /// The caller has paid the reward, or dropped it. A caller that pays holds a `PreferenceBatch` around the payment and
+  /// this, so that the reward and the mark that it was paid reach storage in one commit and no kill lets it be claimed
+  /// twice.
   static void OnQuestRewardGiven(std::string_view questId);
-  /// The same, when the caller has paid it into the inventory in memory only: the reward and the mark that it was paid
-  /// reach storage in one commit, so that no kill lets it be claimed twice.
-  static void OnQuestRewardPaid(std::string_view questId);
   /// The quests whose reward waits.
   const QuestIds& GetGivingRewardQuests() const { return _givingRewardQuests; }
 
@@ -84,8 +83,8 @@ class UserQuest : public UserSaveManager<UserQuestData> {
   static LocalTime GetNextDailyRewardTime();
   /// To the coming midnight. Does not save.
   static void SetNextDailyRewardTime();
-  /// Counts a claim of the login reward and moves its clock on. The caller has paid the reward into the inventory in
-  /// memory only: both reach storage in one commit.
+  /// Counts a claim of the login reward, moves its clock on and saves. The caller holds a `PreferenceBatch` around the
+  /// payment and this, as for a quest's reward.
   static void OnLoginRewardPaid();
 
  private:
