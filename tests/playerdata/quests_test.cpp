@@ -103,16 +103,25 @@ TEST_F(QuestsTest, TheCircleTurnsOneStepHoweverTheClockJumps) {
   EXPECT_EQ(StateOf("D1"), State::InProgress);
 }
 
-TEST_F(QuestsTest, TheLoginRewardReturnsAtMidnightAndNotByTurningTheClockBack) {
+TEST_F(QuestsTest, TheLoginRewardReturnsAtMidnightAndNotSoonerByTurningTheClockBack) {
+  using Steps = std::initializer_list<std::pair<Ticks, bool>>;
+  const auto expect = [](Steps steps) {
+    for (const auto& [skip, claimable] : steps) {
+      Clock::SkipWallClock(skip);
+      EXPECT_EQ(UserQuest::CanGetDailyReward(), claimable) << "after " << skip.count();
+    }
+  };
   EXPECT_TRUE(UserQuest::CanGetDailyReward());
   UserQuest::SetNextDailyRewardTime();
-  for (const auto& [skip, claimable] : {std::pair<Ticks, bool>{-48h, false}, {15h - 1s, false}, {1s, true}}) {
-    Clock::SkipWallClock(skip);
-    EXPECT_EQ(UserQuest::CanGetDailyReward(), claimable);
-  }
+  const Ticks toMidnight = Clock::Today() + 24h - Clock::Now();
+  expect({{toMidnight - 1s, false}, {1s, true}});
+
+  // Claimed at midnight, then the clock is turned back to a moment before the midnight before: a whole day still waits.
+  UserQuest::SetNextDailyRewardTime();
+  expect({{-24h - 1s, false}, {1s, false}, {24h - 2s, false}, {1s, true}});
 }
 
-TEST_F(QuestsTest, WhatWasClaimedWhileTheClockRanAheadComesBackAtTheFirstMidnightAfterTheClockIsPutRight) {
+TEST_F(QuestsTest, WhatWasClaimedWhileTheClockRanAheadComesBackADayAfterTheClockIsPutRight) {
   const auto daySet = [] { return AssetLoadWrapper::GetDailyQuestId(UserQuest::GetCurrentDayInDailyCircle()); };
   struct Deadline {
     const char* field;
@@ -141,12 +150,12 @@ TEST_F(QuestsTest, WhatWasClaimedWhileTheClockRanAheadComesBackAtTheFirstMidnigh
       Clock::SkipWallClock(-ahead);
       LaunchBare();
       EXPECT_FALSE(claimable()) << where;
-      const LocalTime midnight = Clock::Today() + 24h;
+      const LocalTime due = Clock::Now() + 24h;
       EXPECT_THAT(Preferences::GetString("USER_QUEST"),
-                  HasSubstr(fmt::format(R"("{}":"{}")", field, FormatStoredTime(midnight))))
+                  HasSubstr(fmt::format(R"("{}":"{}")", field, FormatStoredTime(due))))
           << where;
 
-      Clock::SkipWallClock(midnight - Clock::Now() - 1s);
+      Clock::SkipWallClock(due - Clock::Now() - 1s);
       EXPECT_FALSE(claimable()) << where;
       Clock::SkipWallClock(1s);
       EXPECT_TRUE(claimable()) << where;

@@ -257,8 +257,8 @@ class Trial {
   }
 
   /// What was set while the clock ran ahead holds the player off for no longer than its own period once the clock is
-  /// put right: a life grows back in one interval, and the gift and the quests come back at the coming midnight. Each
-  /// is read as the game reads it.
+  /// put right: a life grows back in one interval, and the gift and the quests come back within a day. Each is read
+  /// as the game reads it.
   void CheckDeadlinesWithinTheirPeriods() {
     const LocalTime now = Clock::Now();
     const auto check = [&](std::string_view what, std::optional<LocalTime> deadline, LocalTime latest) {
@@ -269,10 +269,9 @@ class Trial {
     const auto begin = UserLifeTicket::GetBeginRegenTime();
     const Ticks interval = UserLifeTicket::Instance().regenTimeInterval;
     check("the next life", begin ? std::optional(*begin + interval) : std::nullopt, now + interval);
-    check("the login reward", UserQuest::GetNextDailyRewardTime(), Clock::Today() + std::chrono::days(1));
+    check("the login reward", UserQuest::GetNextDailyRewardTime(), now + std::chrono::days(1));
     UserQuest::CheckResetDailyQuest();
-    check("the daily quests' reset", UserQuest::Instance().Data().NextDailyQuestReset,
-          Clock::Today() + std::chrono::days(1));
+    check("the daily quests' reset", UserQuest::Instance().Data().NextDailyQuestReset, now + std::chrono::days(1));
   }
 
   /// Damage to one copy of the player's progress must not cost what another copy still holds.

@@ -18,11 +18,12 @@ const RunLocal<Signal<const std::string&, QuestProgress&>> questUpdated;
 
 LocalTime Tomorrow() { return Clock::Today() + std::chrono::days(1); }
 
-/// A time that was never set is due since the last midnight. A day's deadline is at most the coming midnight: one
-/// beyond it was set while the clock ran ahead, and is due then, so that what was claimed stays claimed until then.
+/// A time that was never set is due since the last midnight. A day's deadline is at most a day away: one beyond that
+/// was set while the clock ran ahead, and is due a day from now. Not at the coming midnight, for then turning the clock
+/// back a day would give what was claimed once more a moment later.
 LocalTime DueTime(std::optional<LocalTime>& time) {
   if (!time) time = Clock::Today();
-  if (PullBackDeadline(time, Tomorrow())) UserQuest::Instance().Save();
+  if (PullBackDeadline(time, Clock::Now() + std::chrono::days(1))) UserQuest::Instance().Save();
   return *time;
 }
 

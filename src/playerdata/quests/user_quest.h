@@ -70,7 +70,7 @@ class UserQuest : public UserSaveManager<UserQuestData> {
   const QuestIds& GetGivingRewardQuests() const { return _givingRewardQuests; }
 
   /// Once a local day: moves on to the next set if this one was completed, and starts the day's set over. A reset
-  /// that lies beyond the coming midnight, since the clock ran ahead when it was set, is moved to that midnight.
+  /// that lies more than a day ahead, since the clock ran ahead when it was set, is moved to a day from now.
   static void CheckResetDailyQuest();
   /// From 0.
   static int GetCurrentDayInDailyCircle();
@@ -79,7 +79,8 @@ class UserQuest : public UserSaveManager<UserQuestData> {
   static void SetNextDailyQuestResetTime();
 
   static bool CanGetDailyReward();
-  /// Never beyond the coming midnight: one that was, since the clock ran ahead at the claim, is moved there and saved.
+  /// Never more than a day ahead: one that was, since the clock ran ahead at the claim, is moved to a day from now and
+  /// saved.
   static LocalTime GetNextDailyRewardTime();
   /// To the coming midnight. Does not save.
   static void SetNextDailyRewardTime();
