@@ -12,6 +12,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class CloudSaveTest : public GameTest {
@@ -287,7 +288,8 @@ TEST_F(CloudSaveTest, ADamagedRecordTakesTheCloudsEntryAndLeavesTheIntactOnes) {
                          R"("Inventory":{"itemsOwned":{"money":100}}}})");
   Relaunch();
   StartUp();
-  EXPECT_THAT(log.all, Contains("Local save is played more, local save will be used."));
+  EXPECT_THAT(log.all, Contains(HasSubstr("The local StageProgress holds only defaults")));
+  EXPECT_THAT(log.all, Not(Contains(HasSubstr("played more"))));
   EarnACoin();
   EXPECT_EQ(UserStageProgress::Instance().Data().lastPlayedStageID, 10);
   EXPECT_EQ(Coins(), 5001);

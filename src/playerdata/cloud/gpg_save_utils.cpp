@@ -130,8 +130,8 @@ void GpgSaveUtils::TakeCloudCopy(const std::shared_ptr<SaveContainer>& cloud, bo
   // Progress that holds only defaults takes the cloud's entry, which the cloud's copy then never beats, or the cloud
   // has none that reads: a damaged record must not take the intact ones with it.
   bool cloudPlayedMore = false;
-  if (atStartUp && cloud) {
-    cloudPlayedMore = !progress.HoldsOnlyDefaults() && StagesPlayed(cloud) > LocalStagesPlayed();
+  if (atStartUp && cloud && !progress.HoldsOnlyDefaults()) {  // Else the progress says below what it takes.
+    cloudPlayedMore = StagesPlayed(cloud) > LocalStagesPlayed();
     if (cloudPlayedMore) {
       Log::Info("Cloud save is played more, cloud save will overwrite local save.");
     } else {
