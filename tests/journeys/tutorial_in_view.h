@@ -44,7 +44,8 @@ inline std::vector<Rect> DialogsShown() {
   return dialogs;
 }
 
-/// The pointed-at control is whole on the screen, stands in a hole of the veil, and no dialog covers any of it.
+/// The pointed-at control is whole on the screen, stands in a hole of the veil, and no dialog covers any of it or
+/// leaves the screen.
 inline void ExpectTargetInView(const std::string& where) {
   SCOPED_TRACE(where);
   const SceneObject* target = PointedAt();
@@ -58,7 +59,10 @@ inline void ExpectTargetInView(const std::string& where) {
     lit = lit || (opening.Contains(control.min) && opening.Contains(control.max));
   }
   EXPECT_TRUE(lit) << "It is under the veil";
-  for (const Rect& dialog : DialogsShown()) EXPECT_FALSE(dialog.Overlaps(control)) << "The dialog covers it";
+  for (const Rect& dialog : DialogsShown()) {
+    EXPECT_FALSE(dialog.Overlaps(control)) << "The dialog covers it";
+    EXPECT_TRUE(screen.Contains(dialog.min) && screen.Contains(dialog.max)) << "The dialog is off the screen";
+  }
 }
 
 /// Resizes the window to each shape in turn, lets the layout settle and checks; with `shots` naming a folder, it

@@ -36,7 +36,11 @@ Rect DialogBeside(const Rect& control, Vec2 dialog, bool handBelow, float unit) 
   const float y = std::clamp(control.Center().y, room.min.y + dialog.y / 2,
                              std::max(room.min.y + dialog.y / 2, room.max.y - dialog.y / 2));
   const bool leftHasMore = control.min.x - room.min.x > room.max.x - control.max.x;
-  const float x = leftHasMore ? control.min.x - kGap * unit - dialog.x / 2 : control.max.x + kGap * unit + dialog.x / 2;
+  const float beside =
+      leftHasMore ? control.min.x - kGap * unit - dialog.x / 2 : control.max.x + kGap * unit + dialog.x / 2;
+  // Kept on the screen even where that side is narrower than the dialog.
+  const float x =
+      std::clamp(beside, room.min.x + dialog.x / 2, std::max(room.min.x + dialog.x / 2, room.max.x - dialog.x / 2));
   return Rect::Around({x, y}, dialog);
 }
 
