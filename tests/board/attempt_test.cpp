@@ -132,6 +132,30 @@ TEST_F(AttemptTest, TheThirdAlikeBehindALockEndsAStageThatHasNoLimit) {
   EXPECT_EQ(Attempt().LoseReason, Reason::NotSet);
 }
 
+TEST_F(AttemptTest, AShelfUnlockedByAnAdvertisementWhileTheNoticeShowsWithdrawsIt) {
+  for (const bool tapped : {false, true}) {
+    offers = 0;
+    Begin({"a a _", "b c _", "lock1: a d e", "f g h"}, {});
+    Play({1, 0}, {0, 2});
+    ASSERT_TRUE(Stage().outOfMoveNotification->ActiveSelf());
+
+    ShelfAt(2).Unlock(nullptr, /*usedReward=*/true);  // As the rewarded unlock does, with no key on the board.
+    Wait(1);
+    if (tapped) driver->Tap("OnConfirmOutOfMove");
+    Wait(4);
+    EXPECT_FALSE(Stage().outOfMoveNotification->ActiveSelf()) << "three alike are in reach now";
+    EXPECT_FALSE(Stage().HasLost());
+    EXPECT_EQ(offers, 0);
+  }
+}
+
+TEST_F(AttemptTest, TheDebugMenusLossEndsTheStageWhateverTheBoard) {
+  Begin({"a a _", "b _ _"}, {});
+  GameEvent::Trigger(GameEvent::Type::OutOfPossibleMove);
+  Wait(4);
+  EXPECT_EQ(offers, 1);
+}
+
 TEST_F(AttemptTest, TheGoodsADoorHidesKeepTheStageGoingAndMovingItLetsThemBeSet) {
   Begin({"a a b", "c d _", "door: a a e", "f g _"}, {});
   const EventRecorder events;

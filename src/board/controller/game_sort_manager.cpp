@@ -160,7 +160,10 @@ void GameSortManager::OnGameEvent(const GameEvent& event) {
     case Event::Win:
       return OnWin();
     case Event::OutOfPossibleMove:
-      if (!GameHasEnded() && !noMoveNotice.IsRunning()) noMoveNotice = ShowNoMoveNotice();
+      if (!GameHasEnded() && !noMoveNotice.IsRunning()) {
+        noticeJudgesBoard = jamFoundByBoard;
+        noMoveNotice = ShowNoMoveNotice();
+      }
       return;
     case Event::OutOfTime:
     case Event::OutOfMove:
@@ -261,7 +264,12 @@ Task<> GameSortManager::ResolveMove() {
 }
 
 void GameSortManager::CheckPossibleMove() {
-  if (IsOutOfPossibleMoves(stageSetup->CreatedShelves())) return GameEvent::Trigger(Event::OutOfPossibleMove);
+  if (IsOutOfPossibleMoves(stageSetup->CreatedShelves())) {
+    jamFoundByBoard = true;
+    GameEvent::Trigger(Event::OutOfPossibleMove);
+    jamFoundByBoard = false;
+    return;
+  }
   // A powerup, or a shelf it added, can free the board while the notice is up: then the notice was not the end.
   HideNoMoveNotice();
 }
@@ -286,7 +294,9 @@ Task<> GameSortManager::ShowNoMoveNotice() {
 
 void GameSortManager::OnConfirmOutOfMove() {
   if (outOfMoveNotificationDelayClick) return;
+  const bool stillStuck = !noticeJudgesBoard || IsOutOfPossibleMoves(stageSetup->CreatedShelves());
   HideNoMoveNotice();
+  if (!stillStuck) return;
   GameEvent::Trigger(Event::Lose);
 }
 

@@ -150,6 +150,10 @@ class GameSortManager : public Component {
 
   TaskHandle noMoveNotice;
   bool outOfMoveNotificationDelayClick = true;
+  /// The board raised the notice, not the debug menu, so the board is judged again before it ends the attempt: a
+  /// shelf unlocked by an advertisement in the meantime makes no move of its own.
+  bool jamFoundByBoard = false;
+  bool noticeJudgesBoard = false;
   /// The clock or the moves ran out while the notice was up, so more of them may be of no use.
   bool noticeWasCutShort = false;
 
