@@ -50,5 +50,16 @@ TEST_F(ResourcesTest, WhatCannotBeLoadedIsLoggedWithItsPathAndReason) {
   }
 }
 
+TEST_F(ResourcesTest, ARecordThatMayBeAbsentIsStillRefusedAloudWhenItsPathLeadsOut) {
+  data.Write("secret.json", R"({"size": 1})");
+  assets.Write("Things/ball.json", R"({"size": 3})");
+  const std::string outside = "../" + data.Path().filename().string() + "/secret";
+  for (const std::string& path : {outside, std::string("Things/../Things/ball"), (data.Path() / "secret").string()}) {
+    log.Clear();
+    EXPECT_FALSE(Resources::LoadIfPresent<Thing>(path));
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(path), HasSubstr("leads out")))) << path;
+  }
+}
+
 }  // namespace
 }  // namespace shelfwise
