@@ -50,6 +50,18 @@ TEST_F(ResourcesTest, WhatCannotBeLoadedIsLoggedWithItsPathAndReason) {
   }
 }
 
+// Each member used to be compared with every one before it, which took minutes on a large file.
+TEST_F(ResourcesTest, ARecordOfManyMembersIsReadInOnePass) {
+  constexpr int kMembers = 100'000;
+  std::string many = R"({"size": 3)";
+  for (int i = 0; i < kMembers; ++i) many += fmt::format(R"(,"k{}":{})", i, i);
+  assets.Write("many.json", many + R"(,"size": 4})");
+  const Thing* thing = Resources::Load<Thing>("many");
+  ASSERT_TRUE(thing);
+  EXPECT_EQ(thing->size, 4) << "a name given twice keeps its last value";
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(ResourcesTest, ARecordThatMayBeAbsentIsStillRefusedAloudWhenItsPathLeadsOut) {
   data.Write("secret.json", R"({"size": 1})");
   assets.Write("Things/ball.json", R"({"size": 3})");
