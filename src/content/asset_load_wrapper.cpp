@@ -1,5 +1,7 @@
 #include "content/asset_load_wrapper.h"
 
+#include <optional>
+
 #include "content/game_const.h"
 #include "content/powerup_data.h"
 #include "content/quests/quest_data.h"
