@@ -42,8 +42,34 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  /// Stores every change or none. A failure is logged, and the changes wait for the next call.
+  /// Stores every change or none. A failure is logged, and the changes wait for the next call. Inside a
+  /// `PreferenceBatch` it stores nothing: the batch's end does.
   static void Save();
+};
+
+/// Makes one change of several saves, such as a reward and the mark that it was paid: while one lives, `Save` writes
+/// nothing, and the end of the outermost one stores all that changed in one commit. A batch opened inside another joins
+/// it. Killed at any moment, the store keeps all of it or none.
+///
+/// A commit that fails is logged, and the whole batch waits for the next `Save`. An exception that leaves any of the
+/// joined scopes drops the batch: the store's values go back to what they were when it opened, nothing of it is stored,
+/// and the error is logged. The records in memory keep what the code had changed by then.
+///
+/// Keep one to a block of plain calls: across a `co_await` it would hold back every save of the run.
+class PreferenceBatch {
+ public:
+  PreferenceBatch();
+  ~PreferenceBatch();
+  PreferenceBatch(const PreferenceBatch&) = delete;
+  PreferenceBatch& operator=(const PreferenceBatch&) = delete;
+
+  static bool IsOpen();
+  /// Runs `action` once the outermost batch has ended, or at once when none is open; asked for twice in one batch, it
+  /// runs once. For work that must see the whole change, such as the cloud backup. A dropped batch drops it.
+  static void AfterCommit(void (*action)());
+
+ private:
+  int exceptionsBefore;
 };
 
 }  // namespace shelfwise

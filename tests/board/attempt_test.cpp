@@ -1,8 +1,9 @@
 #include "board/controller/game_sort_manager.h"
-#include "board/controller/no_move_rule.h"
 #include "board/items/matchable_item_base.h"
 #include "board/score/game_clock.h"
 #include "board/setup/stage_setup.h"
+#include "board/shelves/shelf.h"
+#include "playerdata/inventory/user_inventory.h"
 #include "playerdata/lives/user_life_ticket.h"
 #include "playerdata/progress/user_stage_progress.h"
 #include "tests/board/event_recorder.h"
@@ -111,23 +112,51 @@ TEST_F(AttemptTest, MovesRunOutAndAReviveGivesTwentyMore) {
   EXPECT_EQ(Attempt().LoseReason, Reason::NotSet);
 }
 
-TEST_F(AttemptTest, TheNoMoveRule) {
-  // The last three: an emptied dispenser takes no drop, so its slot is not a free one.
-  const std::pair<Rows, bool> cases[] = {{{"a b c", "a d e", "a f g"}, true},
-                                         {{"a b _", "a d _", "a f g"}, false},
-                                         {{"a b _", "a d _", "a a g"}, true},
-                                         {{"a b _", "c d _", "e f g"}, true},
-                                         {{"a b _", "c d _", "e f _"}, false},
-                                         {{"a b _", "c d e", "single: f"}, false},
-                                         {{"a b c", "c d e", "single: f"}, true},
-                                         {{"a b c", "lock1: _ _ _"}, false},
-                                         {{"a b _", "c d _", "single: _"}, true},
-                                         {{"a b c", "d e f", "single: _", "single: g"}, true},
-                                         {{"a b _", "d e f", "single: _", "single: g"}, false}};
-  for (const auto& [shelves, stuck] : cases) {
-    Open(shelves, {});
-    EXPECT_EQ(IsOutOfPossibleMoves(Stage().StageSetup().CreatedShelves()), stuck) << testing::PrintToString(shelves);
-  }
+TEST_F(AttemptTest, AKeyInReachKeepsAFullBoardGoingUntilItIsUsed) {
+  Begin({"k a _", "b c d", "lock1: e f g", "h _ _ | i j b"}, {});
+  const EventRecorder events;
+  Play({3, 0}, {0, 2});
+  EXPECT_EQ(Shelves(), Rows({"k a h", "b c d", "e f g", "i j b"}));
+  EXPECT_EQ(events.Count("OutOfPossibleMove"), 0);
+
+  Play({0, 0}, {2, 1});
+  EXPECT_FALSE(ShelfAt(2).IsLocked());
+  EXPECT_EQ(events.Count("OutOfPossibleMove"), 1) << "one slot, and no three alike";
+}
+
+TEST_F(AttemptTest, TheThirdAlikeBehindALockEndsAStageThatHasNoLimit) {
+  Begin({"a a _", "b c _", "lock1: a d e", "f g h"}, {});
+  Play({1, 0}, {0, 2});
+  Wait(4);
+  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(Attempt().LoseReason, Reason::NotSet);
+}
+
+TEST_F(AttemptTest, TheGoodsADoorHidesKeepTheStageGoingAndMovingItLetsThemBeSet) {
+  Begin({"a a b", "c d _", "door: a a e", "f g _"}, {});
+  const EventRecorder events;
+  Play({3, 1}, {1, 2});
+  Play({2, 1}, {1, 1});
+  EXPECT_TRUE(ShelfAt(1).HasDoor());
+  Play({0, 2}, {3, 1});
+  Play({2, 0}, {0, 2});
+  EXPECT_EQ(Shelves(), Rows({"_ _ _", "c d g", "_ a e", "f b _"}));
+  EXPECT_EQ(events.Count("OutOfPossibleMove"), 0);
+}
+
+TEST_F(AttemptTest, ASetTheWandClearsWhileTheNoticeShowsWithdrawsIt) {
+  Begin({"a b _ | a c _", "d e f | a _ _", "g h _"}, {});
+  Play({2, 1}, {0, 2});
+  ASSERT_TRUE(Stage().outOfMoveNotification->ActiveSelf());
+
+  UserInventory::AddItem("match_wand", 1);
+  Tap("match_wand");
+  Settle();
+  EXPECT_EQ(Attempt().Score, 3);
+  Wait(5);
+  EXPECT_FALSE(Stage().outOfMoveNotification->ActiveSelf());
+  EXPECT_FALSE(Stage().HasLost());
+  EXPECT_EQ(offers, 0);
 }
 
 TEST_F(AttemptTest, TakingADispensersLastGoodIntoTheLastFreeSlotJamsTheBoard) {
@@ -154,6 +183,7 @@ TEST_F(AttemptTest, TheNoMoveNoticeLosesOnceWhetherTappedOrLeftAlone) {
     BeginJammed({});
     const EventRecorder events;
     Wait(0.4);
+    EXPECT_TRUE(Ui().Shows("Shelves are stuck!"));
     driver->Tap("OnConfirmOutOfMove");
     Wait(0.4);
     EXPECT_EQ(offers, 0);

@@ -17,7 +17,6 @@
 #include "content/shop/skin_data.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/interface/canvas.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "playerdata/skins/user_skin_inventory.h"
@@ -53,8 +52,8 @@ Rect OnScreen(const Rect& cell) {
 }
 
 bool IsClearOfTheInterface(const Rect& pixels) {
-  const Vec2 reserved{0, 330 * Canvas::ScaleFactor() - 1};
-  const Rect room{Screen::SafeArea().min + reserved, Screen::SafeArea().max - reserved};
+  const Rect play = BoardCamera::PlayArea();
+  const Rect room{{Screen::SafeArea().min.x, play.min.y - 1}, {Screen::SafeArea().max.x, play.max.y + 1}};
   return room.Contains(pixels.min) && room.Contains(pixels.max);
 }
 
@@ -102,8 +101,15 @@ class BoardLookTest : public GameTest {
     for (const Shape& shape : kShapes) {
       Screen::Resize(shape.width, shape.height, shape.safeArea);
       driver->Frame();
+      // What the camera answers for the board, which the tutorials keep their dialogs clear of, holds every cell
+      // but for a sliver of the top seen from above.
+      const Rect board = BoardCamera::BoardOnScreen().value();
+      const float sliver = 0.01F * board.Height();
+      const Rect roomy{board.min - sliver, board.max + sliver};
       for (const Rect& cell : StandingCells()) {
         EXPECT_TRUE(IsClearOfTheInterface(OnScreen(cell))) << shape.width << "x" << shape.height;
+        EXPECT_TRUE(roomy.Contains(OnScreen(cell).min) && roomy.Contains(OnScreen(cell).max))
+            << shape.width << "x" << shape.height;
       }
     }
   }
@@ -165,7 +171,7 @@ TEST_F(BoardLookTest, OnAWideScreenTheBoardGrowsToTheHeightItHas) {
       SCOPED_TRACE(fmt::format("stage {} at {}x{}", number, shape.width, shape.height));
       Show(number);
       driver->Frame();
-      EXPECT_GT(OnScreen(*BoardExtent(*setup)).Height(), 0.85F * BoardCamera::PlayArea().Height());
+      EXPECT_GT(BoardCamera::BoardOnScreen()->Height(), 0.85F * BoardCamera::PlayArea().Height());
     }
   }
 }

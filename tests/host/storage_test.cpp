@@ -11,6 +11,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
 using testing::ThrowsMessage;
 
 /// While it lives no file can grow, as on a full disk.
@@ -106,6 +108,106 @@ TEST_F(StorageTest, AFlushThatFailsHalfWayStoresNothing) {
   sqlite3_close(other);
   EXPECT_THROW(store.Write({{"a", 1}, {"b", 2}}), std::runtime_error);
   EXPECT_THAT(store.ReadAll(), testing::IsEmpty());
+}
+
+/// What the cloud backup does after a save: it must see the whole change.
+std::vector<std::size_t> commitsSeenAfter;
+const std::vector<PreferenceBackend::Changes>* recorded = nullptr;
+void NoteCommitsSoFar() { commitsSeenAfter.push_back(recorded->size()); }
+
+TEST_F(StorageTest, SavesInABatchReachTheStoreInOneCommitWhenTheOutermostEnds) {
+  LaunchBare();
+  const auto commits = RecordCommits();
+  recorded = commits.get();
+  commitsSeenAfter.clear();
+  {
+    const PreferenceBatch outer;
+    Preferences::SetInt("a", 1);
+    Preferences::Save();
+    PreferenceBatch::AfterCommit(&NoteCommitsSoFar);
+    {
+      const PreferenceBatch joined;
+      Preferences::SetString("b", "2");
+      Preferences::DeleteKey("a");
+      Preferences::SetInt("a", 3);
+      Preferences::Save();
+      PreferenceBatch::AfterCommit(&NoteCommitsSoFar);
+    }
+    EXPECT_TRUE(PreferenceBatch::IsOpen());
+    EXPECT_THAT(*commits, IsEmpty());
+    EXPECT_THAT(commitsSeenAfter, IsEmpty());
+  }
+  EXPECT_FALSE(PreferenceBatch::IsOpen());
+  ASSERT_THAT(*commits, ElementsAre(ElementsAre(Key("a"), Key("b"))));
+  EXPECT_EQ(commits->front().at("a"), PreferenceValue(3));
+  EXPECT_THAT(commitsSeenAfter, ElementsAre(1)) << "once, after the commit";
+
+  PreferenceBatch::AfterCommit(&NoteCommitsSoFar);
+  EXPECT_THAT(commitsSeenAfter, ElementsAre(1, 1)) << "at once outside a batch";
+}
+
+TEST_F(StorageTest, ABatchWhoseCommitFailsIsStoredWholeByTheNextSave) {
+  LaunchBare();
+  {
+    const FullDisk fullDisk;
+    const PreferenceBatch batch;
+    Preferences::SetInt("coins", 5);
+    Preferences::SetInt("claimed", 1);
+  }
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot save")));
+  EXPECT_FALSE(IsStored("coins") || IsStored("claimed"));
+  Preferences::Save();
+  EXPECT_TRUE(IsStored("coins") && IsStored("claimed"));
+}
+
+TEST_F(StorageTest, AnExceptionThatLeavesAnyScopeOfABatchDropsAllOfIt) {
+  struct Cut : std::runtime_error {
+    Cut() : std::runtime_error("cut") {}
+  };
+  const std::pair<const char*, std::function<void()>> cuts[] = {
+      {"through the outer scope", [] { throw Cut(); }},
+      {"through a joined scope, caught inside the outer",
+       [] {
+         try {
+           const PreferenceBatch joined;
+           Preferences::SetInt("waiting", 9);
+           throw Cut();
+         } catch (const Cut&) {
+         }
+       }},
+  };
+  for (const auto& [where, cut] : cuts) {
+    LaunchBare();
+    Preferences::SetInt("kept", 1);
+    Preferences::SetInt("gone", 1);
+    Preferences::Save();
+    const auto commits = RecordCommits();
+    Preferences::SetInt("waiting", 2);  // Not saved yet when the batch opens.
+    recorded = commits.get();
+    commitsSeenAfter.clear();
+    log.errors.clear();
+    try {
+      const PreferenceBatch batch;
+      Preferences::SetInt("kept", 2);
+      Preferences::SetInt("new", 3);
+      Preferences::DeleteKey("gone");
+      PreferenceBatch::AfterCommit(&NoteCommitsSoFar);
+      cut();
+    } catch (const Cut&) {
+    }
+    EXPECT_THAT(*commits, IsEmpty()) << where;
+    EXPECT_THAT(commitsSeenAfter, IsEmpty()) << where;
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cut short"))) << where;
+    EXPECT_EQ(Preferences::GetInt("kept"), 1) << where;
+    EXPECT_FALSE(Preferences::HasKey("new")) << where;
+    EXPECT_EQ(Preferences::GetInt("gone"), 1) << where;
+    EXPECT_EQ(Preferences::GetInt("waiting"), 2) << where;
+
+    Preferences::Save();
+    EXPECT_THAT(*commits, ElementsAre(ElementsAre(testing::Pair("waiting", PreferenceValue(2))))) << where;
+    EXPECT_FALSE(PreferenceBatch::IsOpen()) << where;
+    log.errors.clear();
+  }
 }
 
 TEST_F(StorageTest, ADataFolderServesOneGameAndMustBeWritable) {

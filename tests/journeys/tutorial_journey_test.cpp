@@ -1,9 +1,7 @@
-#include "board/board_geometry.h"
-#include "board/look/board_extent.h"
-#include "board/setup/stage_setup.h"
-#include "engine/graphics/camera.h"
+#include "board/look/board_camera.h"
 #include "engine/interface/rect_transform.h"
 #include "engine/scene_object.h"
+#include "tests/journeys/tutorial_in_view.h"
 #include "tests/support/attentive_player.h"
 #include "tests/support/journey_test.h"
 #include "toolkit/screen_stack/manager.h"
@@ -76,15 +74,27 @@ TEST_F(TutorialJourney, TheDialogLeavesTheShelvesInViewOnAPhoneAndInAWideWindow)
         dialogs.push_back(rect->ScreenRect());
     }
     ASSERT_EQ(dialogs.size(), 1U);
-    // The fronts of the shelves, up to the top of their furniture.
-    const Rect cells = *BoardExtent(*StageSetup::Instance());
-    const Camera& camera = *Camera::Main();
-    const Vec2 low{camera.WorldToScreenPoint({cells.min, board_geometry::kFrontFaceZ})};
-    const Vec2 high{camera.WorldToScreenPoint({cells.max + Vec2(0, 0.1F), board_geometry::kFrontFaceZ})};
-    const Rect board{glm::min(low, high) + 2.0F, glm::max(low, high) - 2.0F};
+    const Rect shown = *BoardCamera::BoardOnScreen();
+    const Rect board{shown.min + 2.0F, shown.max - 2.0F};
     EXPECT_FALSE(dialogs.front().Overlaps(board));
     EXPECT_TRUE(Rect(Vec2(0), Vec2(size)).Contains(dialogs.front().min));
     EXPECT_TRUE(Rect(Vec2(0), Vec2(size)).Contains(dialogs.front().max));
+  }
+}
+
+// Each step that asks for a tap: the wand on the bar, a booster in the popup, the quests on the home screen.
+TEST_F(TutorialJourney, EachTapStepKeepsItsTargetInViewLitAndBesideTheDialog) {
+  for (const auto& [stage, step] :
+       {std::pair{2, "match_wand"}, {6, "magnet"}, {8, "time_booster"}, {11, "OpenDailyQuest"}}) {
+    Quit();
+    if (stage > 10) {
+      StorePlayer({.stage = stage});
+      LaunchToHome();
+      Wait(2);
+    } else {
+      OpenTutorial(stage);
+    }
+    tutorial_in_view::ExpectTargetInViewAtEveryShape(*driver, step);
   }
 }
 

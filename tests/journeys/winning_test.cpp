@@ -1,4 +1,5 @@
 #include "engine/scene.h"
+#include "playerdata/progress/user_stage_progress.h"
 #include "screens/results/result_win_controller.h"
 #include "screens/results/spin_lucky.h"
 #include "tests/support/journey_test.h"
@@ -7,6 +8,7 @@ namespace shelfwise {
 namespace {
 
 using testing::ElementsAre;
+using testing::Key;
 
 class WinningTest : public JourneyTest {
  protected:
@@ -114,6 +116,37 @@ TEST_F(WinningTest, AnAdvertisementThatFailsOrNeverShowsLeavesTheCoinsToBeTaken)
     std::filesystem::remove_all(data.Path() / "cloud");  // Or the backup would undo the next round's set-up.
   }
   log.errors.clear();
+}
+
+TEST_F(WinningTest, AGameKilledOnTheWinScreenHasTheStagesCoinsAtTheNextLaunchOnce) {
+  const std::pair<const char*, std::function<void()>> kills[] = {
+      {"before any tap", [] {}},
+      {"while the bonus's advertisement shows", [this] { Tap("MoreReward"); }},
+      {"after the screen paid", [this] { Tap("OnSkipRewardButton"); }},
+  };
+  for (const auto& [moment, act] : kills) {
+    Win();
+    ASSERT_TRUE(Ui().Shows("+8"));
+    act();
+    Wait(0.5);
+    Quit();  // As a kill: the screen credits nothing more.
+    for (int launch = 0; launch < 2; ++launch) {
+      LaunchToHome();
+      EXPECT_EQ(Coins(), kPurse + kTwoSetsCoins) << moment << ", launch " << launch;
+      EXPECT_EQ(UserStageProgress::Instance().Data().lastPlayedStageID, 4);
+    }
+    Quit();
+    std::filesystem::remove_all(data.Path() / "cloud");  // Or the backup would undo the next round's set-up.
+  }
+}
+
+TEST_F(WinningTest, TheCreditReachesStorageInOneCommitWithTheMarkThatItIsPaid) {
+  Win();
+  const auto commits = RecordCommits();
+  Tap("OnSkipRewardButton");
+  Wait(0.1);
+  EXPECT_THAT(*commits, ElementsAre(ElementsAre(Key("USER_INVENTORY"), Key("USER_STAGE_PROGRESS"))));
+  EXPECT_FALSE(UserStageProgress::Instance().Data().winCoinsUnpaid);
 }
 
 TEST_F(WinningTest, TheNeedleReadsTheLastAngleStrictlyBelowItAndTheBonusIsRoundedDown) {

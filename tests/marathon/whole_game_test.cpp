@@ -1,8 +1,10 @@
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/screen.h"
-
+#include "tests/journeys/tutorial_in_view.h"
 #include "tests/support/attentive_player.h"
 #include "tests/support/journey_test.h"
 
@@ -14,10 +16,17 @@ using WholeGame = JourneyTest;
 /// Besides the phone that the game is played on: a tablet and two desktop windows.
 constexpr std::pair<int, int> kOtherShapes[] = {{1536, 2048}, {1280, 720}, {1920, 1080}};
 
-/// With SHELFWISE_SHOTS naming a folder, it also leaves pictures of each stage's opening there, at every shape.
+/// With SHELFWISE_SHOTS naming a folder, it also leaves pictures of each stage's opening there, at every shape, and of
+/// each tutorial step that asks for a tap, at the shapes from 9:21 to 21:9 at which that step is checked.
 TEST_F(WholeGame, IsWonByTouchFromTheFirstLaunchToPastStageOneHundred) {
   Launch();
   AttentivePlayer player(*driver);
+  std::set<std::string> tapSteps;
+  const auto checkTapStep = [&] {
+    const SceneObject* target = tutorial_in_view::PointedAt();
+    if (!target || !tapSteps.insert(target->Name()).second) return;
+    tutorial_in_view::ExpectTargetInViewAtEveryShape(*driver, target->Name(), std::getenv("SHELFWISE_SHOTS"));
+  };
   std::map<int, BoardView> openings;
   int lastWon = 0;
   player.onOpening = [&](const BoardView& board) {
@@ -39,7 +48,9 @@ TEST_F(WholeGame, IsWonByTouchFromTheFirstLaunchToPastStageOneHundred) {
     EXPECT_EQ(board.stage, ++lastWon);
     fmt::print("stage {}: {} moves, {} coins\n", board.stage, board.moves, Owned("money_gain"));
   };
+  player.onPointedAt = checkTapStep;
   player.PlayUntil([&] { return lastWon > stages::kStageCount; });
+  EXPECT_EQ(tapSteps, std::set<std::string>({"match_wand", "magnet", "time_booster", "OpenDailyQuest"}));
 
   ASSERT_EQ(openings.at(101).shelves.size(), openings.at(10).shelves.size());
   for (std::size_t i = 0; i < openings.at(10).shelves.size(); ++i) {

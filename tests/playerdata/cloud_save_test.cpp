@@ -1,4 +1,5 @@
 #include "engine/service.h"
+#include "playerdata/cloud/earned_since_defaults.h"
 #include "playerdata/cloud/google_play_games_wrapper.h"
 #include "playerdata/cloud/gpg_save_utils.h"
 #include "playerdata/cloud/save_container.h"
@@ -182,7 +183,7 @@ TEST_F(CloudSaveTest, DamagedBytesAreRefusedAndLaterReplaced) {
   }
 }
 
-TEST_F(CloudSaveTest, AnUnreadableLocalRecordTakesTheCloudsEntryAndItsDefaultsNeverGoUp) {
+TEST_F(CloudSaveTest, AnUnreadableLocalRecordTakesTheCloudsEntryWithWhatWasEarnedSince) {
   // As many stages played on both sides, but the local inventory and skins are unreadable.
   const std::string cloud =
       R"({"Id":"SaveContainer","Saves":{"StageProgress":{"stagesPlayed":5},)"
@@ -196,18 +197,128 @@ TEST_F(CloudSaveTest, AnUnreadableLocalRecordTakesTheCloudsEntryAndItsDefaultsNe
     if (startUp) {
       StartUp();
     } else {
-      SignInOnly();  // The first upload reads the cloud's copy first.
+      SignInOnly();  // The first upload reads the cloud's copy first, and the coin that it was made for stays.
     }
     EarnACoin();
-    const int coins = startUp ? 5001 : 5000;  // Without the start-up, a coin earned before the read is lost.
-    EXPECT_EQ(Coins(), coins);
-    EXPECT_EQ(CloudCoins(), coins);
+    EXPECT_EQ(Coins(), 5001);
+    EXPECT_EQ(CloudCoins(), 5001);
     EXPECT_EQ(UserInventory::GetItemOwnedAmount(ItemsId::PU_Magnet), 9);
     EXPECT_EQ(UserSkinInventory::Instance().Data().idSkinUsing, "skin_2");
-    EXPECT_THAT(log.all, Contains("The local Inventory was unreadable: the cloud save's copy is used."));
+    EXPECT_THAT(log.all, Contains("The local Inventory holds only defaults: the cloud save's copy is used, with what "
+                                  "was earned since."));
 
     Relaunch();
-    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Coins(), 5001);
+  }
+}
+
+TEST_F(CloudSaveTest, ARecordSetAsideOfflineWaitsForTheCloudsCopyAndKeepsWhatWasEarned) {
+  const std::string progress = R"({"stageSavesData":{"19":{"stageID":19,"isCompleted":true}},"stagesPlayed":19,)"
+                               R"("lastPlayedStageID":20})";
+  for (const bool inTheSameRun : {false, true}) {
+    Store("USER_STAGE_PROGRESS", progress);
+    Store("USER_INVENTORY", "{broken");
+    data.Write(kCloudFile, R"({"Id":"SaveContainer","Saves":{"StageProgress":)" + progress +
+                               R"(,"Inventory":{"itemsOwned":{"money":1234,"life_ticket":5,"match_wand":3}}}})");
+    data.Write("services.json", R"({"cloudRead":{"outcome":"fail"}})");
+    Relaunch();
+    StartUp();
+    UserInventory::AddCurrency(CurrencyType::Money, 20);  // The daily gift, say, while the cloud cannot be read.
+    UserInventory::AddItem(ItemsId::PU_MatchWand, -1);
+    Wait(1);
+    EXPECT_EQ(Preferences::GetString("USER_INVENTORY"), R"({"itemsOwned":{"money":20,"match_wand":2},"version":null})");
+
+    std::filesystem::remove(data.Path() / "services.json");
+    if (inTheSameRun) {
+      driver->SetService("cloudRead", "ok");
+    } else {
+      Relaunch();
+      EXPECT_TRUE(UserInventory::Instance().HoldsOnlyDefaults());
+      StartUp();
+    }
+    UserInventory::AddCurrency(CurrencyType::Money, 120);  // A rewarded advertisement's coins.
+    Wait(1);
+    const auto owned = [](const Json& itemsOwned) {
+      return std::tuple(itemsOwned.at("money").get<int>(), itemsOwned.at("life_ticket").get<int>(),
+                        itemsOwned.at("match_wand").get<int>());
+    };
+    EXPECT_EQ(owned(Json::parse(data.Read(kCloudFile)).at("/Saves/Inventory/itemsOwned"_json_pointer)),
+              std::tuple(1374, 5, 2));
+    Relaunch();
+    EXPECT_FALSE(UserInventory::Instance().HoldsOnlyDefaults());
+    EXPECT_EQ(owned(Json::parse(UserInventory::Instance().Data().ToJson()).at("itemsOwned")), std::tuple(1374, 5, 2));
+    Quit();
+  }
+}
+
+TEST_F(CloudSaveTest, OnlyWhatPlainlyAddsUpIsAddedToTheCloudsEntry) {
+  UserInventoryData inventory = ParseRecord<UserInventoryData>(R"({"itemsOwned":{"money":100,"shuffle":4}})");
+  AddEarnedSinceDefaults(inventory, ParseRecord<UserInventoryData>(
+                                        R"({"itemsOwned":{"money":30,"shuffle":1,"magnet":5,"life_ticket":0}})"));
+  EXPECT_EQ(inventory.ToJson(),
+            R"({"itemsOwned":{"money":130,"shuffle":3,"magnet":5,"life_ticket":0},"version":null})");
+
+  UserStageProgressData progress = ParseRecord<UserStageProgressData>(
+      R"({"stageSavesData":{"3":{"stageID":3,"isCompleted":true}},"stagesPlayed":9,"lastPlayedStageID":10})");
+  AddEarnedSinceDefaults(
+      progress, ParseRecord<UserStageProgressData>(R"({"stageSavesData":{"1":{"stageID":1,"isCompleted":true},)"
+                                                   R"("3":{"stageID":3,"defeatCountBeforeWin":2}},"stagesPlayed":3,)"
+                                                   R"("lastPlayedStageID":2})"));
+  EXPECT_EQ(progress.stagesPlayed, 12);
+  EXPECT_EQ(progress.lastPlayedStageID, 10);
+  EXPECT_TRUE(progress.stageSavesData.Find("1")->isCompleted);
+  EXPECT_TRUE(progress.stageSavesData.Find("3")->isCompleted);
+  EXPECT_EQ(progress.stageSavesData.Find("3")->defeatCountBeforeWin, 2);
+
+  UserSkinData skins;
+  skins.idSkinUsing = "skin_2";
+  skins.skinUnlockCounts["skin_3"] = 1;
+  UserSkinData earned;
+  earned.idSkinUsing = "skin_4";
+  earned.skinUnlockCounts["skin_3"] = 1;
+  AddEarnedSinceDefaults(skins, earned);
+  EXPECT_EQ(skins.ToJson(), R"({"idSkinUsing":"skin_2","skinUnlockCounts":{"skin_3":2}})");
+}
+
+TEST_F(CloudSaveTest, ADamagedRecordTakesTheCloudsEntryAndLeavesTheIntactOnes) {
+  Store("USER_STAGE_PROGRESS", R"({"stageSavesData":{"1":{"stageID":1,"isCompl)");
+  Store("USER_INVENTORY", R"({"itemsOwned":{"money":5000,"match_wand":9,"shuffle":7}})");
+  data.Write(kCloudFile, R"({"Id":"SaveContainer","Saves":{"StageProgress":{"stagesPlayed":9,"lastPlayedStageID":10},)"
+                         R"("Inventory":{"itemsOwned":{"money":100}}}})");
+  Relaunch();
+  StartUp();
+  EXPECT_THAT(log.all, Contains("Local save is played more, local save will be used."));
+  EarnACoin();
+  EXPECT_EQ(UserStageProgress::Instance().Data().lastPlayedStageID, 10);
+  EXPECT_EQ(Coins(), 5001);
+  EXPECT_EQ(UserInventory::GetItemOwnedAmount(ItemsId::PU_MatchWand), 9);
+  EXPECT_EQ(UserInventory::GetItemOwnedAmount(ItemsId::PU_Shuffle), 7);
+  EXPECT_EQ(CloudCoins(), 5001);
+  EXPECT_EQ(Json::parse(data.Read(kCloudFile)).at("/Saves/StageProgress/stagesPlayed"_json_pointer), 9);
+}
+
+TEST_F(CloudSaveTest, ANewDeviceTakesTheEntriesThatReadAndLeavesAnUnreadableOneInTheCloud) {
+  const std::string badProgress[] = {
+      R"({"stageSavesData":{"1":{"stageID":1,"isCompleted":true,"timePlayedSecBeforeWin":1e39}},"stagesPlayed":1})",
+      R"({"stagesPlayed":"19","lastPlayedStageID":20})", R"([{"stagesPlayed":19}])"};
+  for (const std::string& progress : badProgress) {
+    const TempFolder device;
+    options.game.player.dataFolder = device.Path();
+    const std::string copy = R"({"Id":"SaveContainer","Saves":{"StageProgress":)" + progress +
+                             R"(,"Inventory":{"itemsOwned":{"money":1000,"shuffle":9}}}})";
+    device.Write(kCloudFile, copy);
+    Relaunch();
+    StartUp();
+    Wait(20);
+    EXPECT_EQ(Coins(), 1000) << progress;
+    EXPECT_EQ(UserInventory::GetItemOwnedAmount(ItemsId::PU_Shuffle), 9);
+    EarnACoin();
+    const Json inCloud = Json::parse(device.Read(kCloudFile));
+    EXPECT_EQ(inCloud.at("/Saves/StageProgress"_json_pointer), Json::parse(progress)) << progress;
+    EXPECT_EQ(inCloud.at("/Saves/Inventory/itemsOwned/money"_json_pointer), 1001) << progress;
+    Relaunch();
+    EXPECT_TRUE(UserStageProgress::Instance().HoldsOnlyDefaults()) << "until a copy that reads comes";
+    Quit();
   }
 }
 

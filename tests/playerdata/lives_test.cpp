@@ -38,13 +38,24 @@ TEST_F(LivesTest, LivesGrowBackAcrossARestartAndKeepThePartOfAnInterval) {
   EXPECT_THROW(UserLifeTicket::CheckRegenLifeTicket(), NullReferenceError);
 }
 
-TEST_F(LivesTest, AClockTurnedBackNeitherGivesNorTakesLives) {
-  UserLifeTicket::UseTicket();
-  Clock::SkipWallClock(-5h);
-  EXPECT_LT(UserLifeTicket::CheckRegenLifeTicket(), 0);
-  EXPECT_EQ(UserLifeTicket::GetTicket(), 4);
-  Clock::SkipWallClock(5h + 30min);
-  EXPECT_EQ(UserLifeTicket::CheckRegenLifeTicket(), 1);
+TEST_F(LivesTest, ALifeSpentWhileTheClockRanAheadGrowsBackOnceTheClockIsPutRight) {
+  const std::pair<const char*, Ticks> clocks[] = {{"an hour", 1h}, {"a day", 24h}, {"a year", std::chrono::years(1)}};
+  for (const auto& [by, ahead] : clocks) {
+    Clock::SkipWallClock(ahead);
+    UserLifeTicket::UseTicket();
+    Clock::SkipWallClock(-ahead);
+    LaunchBare();
+    const LocalTime corrected = Clock::Now();
+    EXPECT_EQ(UserLifeTicket::CheckRegenLifeTicket(), 0) << "ahead by " << by;
+    EXPECT_EQ(UserLifeTicket::GetTicket(), 4);
+
+    Clock::SkipWallClock(10min);
+    LaunchBare();
+    EXPECT_EQ(UserLifeTicket::GetBeginRegenTime(), corrected) << "ahead by " << by;
+    Clock::SkipWallClock(20min);
+    EXPECT_EQ(UserLifeTicket::CheckRegenLifeTicket(), 1) << "ahead by " << by;
+    EXPECT_EQ(UserLifeTicket::GetBeginRegenTime(), std::nullopt);
+  }
 }
 
 TEST_F(LivesTest, RewardsAboveTheMaximumAreKeptAndStopTheClock) {

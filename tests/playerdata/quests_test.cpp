@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
+#include "content/asset_load_wrapper.h"
 #include "playerdata/progress/user_stage_progress.h"
 #include "playerdata/quests/user_quest.h"
 #include "tests/support/game_test.h"
+#include "toolkit/records/stored_time.h"
 
 namespace shelfwise {
 namespace {
@@ -89,8 +93,8 @@ TEST_F(QuestsTest, TheCircleTurnsOneStepHoweverTheClockJumps) {
   EXPECT_EQ(StateOf("D1"), State::Done);
 
   UserQuest::CompleteQuest("D2");
-  EXPECT_EQ(DayAfter(-3 * 24h), 1);
-  EXPECT_EQ(DayAfter(3 * 24h), 1) << "back on the day that was already dealt";
+  EXPECT_EQ(DayAfter(-3 * 24h), 1) << "turning the clock back deals no set";
+  EXPECT_EQ(StateOf("D2"), State::GivingReward);
   EXPECT_EQ(DayAfter(24h), 2);
 
   UserQuest::CompleteQuest("D3");
@@ -102,9 +106,53 @@ TEST_F(QuestsTest, TheCircleTurnsOneStepHoweverTheClockJumps) {
 TEST_F(QuestsTest, TheLoginRewardReturnsAtMidnightAndNotByTurningTheClockBack) {
   EXPECT_TRUE(UserQuest::CanGetDailyReward());
   UserQuest::SetNextDailyRewardTime();
-  for (const auto& [skip, claimable] : {std::pair<Ticks, bool>{-48h, false}, {48h + 15h - 1s, false}, {1s, true}}) {
+  for (const auto& [skip, claimable] : {std::pair<Ticks, bool>{-48h, false}, {15h - 1s, false}, {1s, true}}) {
     Clock::SkipWallClock(skip);
     EXPECT_EQ(UserQuest::CanGetDailyReward(), claimable);
+  }
+}
+
+TEST_F(QuestsTest, WhatWasClaimedWhileTheClockRanAheadComesBackAtTheFirstMidnightAfterTheClockIsPutRight) {
+  const auto daySet = [] { return AssetLoadWrapper::GetDailyQuestId(UserQuest::GetCurrentDayInDailyCircle()); };
+  struct Deadline {
+    const char* field;
+    std::function<void()> claim;
+    std::function<bool()> claimable;
+  };
+  const Deadline deadlines[] = {
+      {"NextDailyRewardTime", [] { UserQuest::OnLoginRewardPaid(); }, [] { return UserQuest::CanGetDailyReward(); }},
+      {"NextDailyQuestReset",
+       [&] {
+         UserQuest::CompleteQuest(daySet());
+         UserQuest::OnQuestRewardGiven(daySet());
+       },
+       [&] {
+         UserQuest::CheckResetDailyQuest();
+         return StateOf(daySet()) != State::Done;
+       }},
+  };
+  const std::pair<const char*, Ticks> clocks[] = {{"a day", 24h}, {"a year", std::chrono::years(1)}};
+  for (const auto& [field, claim, claimable] : deadlines) {
+    for (const auto& [by, ahead] : clocks) {
+      const auto where = fmt::format("{} ahead by {}", field, by);
+      Clock::SkipWallClock(ahead);
+      ASSERT_TRUE(claimable()) << where;
+      claim();
+      Clock::SkipWallClock(-ahead);
+      LaunchBare();
+      EXPECT_FALSE(claimable()) << where;
+      const LocalTime midnight = Clock::Today() + 24h;
+      EXPECT_THAT(Preferences::GetString("USER_QUEST"),
+                  HasSubstr(fmt::format(R"("{}":"{}")", field, FormatStoredTime(midnight))))
+          << where;
+
+      Clock::SkipWallClock(midnight - Clock::Now() - 1s);
+      EXPECT_FALSE(claimable()) << where;
+      Clock::SkipWallClock(1s);
+      EXPECT_TRUE(claimable()) << where;
+      claim();
+      Clock::SkipWallClock(9h);
+    }
   }
 }
 

@@ -37,12 +37,21 @@ TEST_F(SavedRecordsTest, AFirstRunStoresTheDefaults) {
   LoadAll();
   LaunchBare();
   EXPECT_EQ(Stored("USER_INVENTORY"), R"({"itemsOwned":{},"version":null})");
-  EXPECT_EQ(Stored("USER_STAGE_PROGRESS"), R"({"stageSavesData":{},"stagesPlayed":0,"lastPlayedStageID":1})");
+  EXPECT_EQ(Stored("USER_STAGE_PROGRESS"),
+            R"({"stageSavesData":{},"stagesPlayed":0,"lastPlayedStageID":1,"winCoinsUnpaid":false})");
   EXPECT_EQ(Stored("USER_SKIN_INVENTORY"), R"({"idSkinUsing":null,"skinUnlockCounts":{}})");
   EXPECT_EQ(Stored("USER_LIFE_TICKET"), R"({"beginRegenTime":null,"unlimitedTime":null,"version":null})");
   EXPECT_EQ(Stored("USER_QUEST"),
             R"({"NextDailyRewardTime":"03/01/2026 00:00:00","LoginRewardReceived":0,"QuestsProgress":{},)"
             R"("CompletedAllDailyQuestsStreak":0,"NextDailyQuestReset":"03/01/2026 00:00:00"})");
+  // Until the cloud's copy has been read, what the cloud backs up holds only defaults.
+  for (const char* key : {"USER_INVENTORY", "USER_STAGE_PROGRESS", "USER_SKIN_INVENTORY"}) {
+    EXPECT_EQ(Preferences::GetInt(std::string(key) + ".awaitsCloud"), 1) << key;
+  }
+  EXPECT_TRUE(UserInventory::Instance().HoldsOnlyDefaults());
+  for (const char* key : {"USER_LIFE_TICKET.awaitsCloud", "USER_QUEST.awaitsCloud"}) {
+    EXPECT_FALSE(Preferences::HasKey(key)) << key;
+  }
 }
 
 TEST_F(SavedRecordsTest, WhatWasSavedSurvivesARestartAndTheRestDoesNot) {
@@ -65,7 +74,7 @@ TEST_F(SavedRecordsTest, WhatWasSavedSurvivesARestartAndTheRestDoesNot) {
   EXPECT_EQ(
       UserStageProgress::Instance().Data().ToJson(),
       R"({"stageSavesData":{"1":{"stageID":1,"isCompleted":false,"isUnlocked":false,"timePlayedSecBeforeWin":0.0,)"
-      R"("defeatCountBeforeWin":1,"totalReviveUsed":0}},"stagesPlayed":1,"lastPlayedStageID":1})");
+      R"("defeatCountBeforeWin":1,"totalReviveUsed":0}},"stagesPlayed":1,"lastPlayedStageID":1,"winCoinsUnpaid":false})");
 }
 
 TEST_F(SavedRecordsTest, AnUnreadableRecordIsSetAsideAndTheOthersStay) {
@@ -86,6 +95,8 @@ TEST_F(SavedRecordsTest, AnUnreadableRecordIsSetAsideAndTheOthersStay) {
     EXPECT_EQ(*Preferences::Find(aside), value);
     EXPECT_EQ(*Preferences::Find("USER_INVENTORY.unreadable"), damaged[0]);
     EXPECT_EQ(Stored("USER_INVENTORY"), R"({"itemsOwned":{},"version":null})");
+    EXPECT_TRUE(UserInventory::Instance().HoldsOnlyDefaults()) << "in the next run too";
+    EXPECT_FALSE(UserStageProgress::Instance().HoldsOnlyDefaults()) << "a store without the mark is the player's own";
     EXPECT_EQ(UserStageProgress::Instance().Data().stagesPlayed, 9);
     Quit();
   }
@@ -187,6 +198,30 @@ TEST_F(SavedRecordsTest, WinsAndLossesAreCounted) {
   UserStageProgress::CompleteStage(101);
   EXPECT_EQ(progress.lastPlayedStageID, 102);
   EXPECT_FALSE(UserStageProgress::GetStageSave(10).isCompleted) << "stage 101 only borrows its board";
+}
+
+TEST_F(SavedRecordsTest, AWinWhoseScreenNeverPaidIsPaidTheCoinsOfItsOwnAttemptAtTheNextLaunchOnce) {
+  struct Case {
+    const char* attempt;
+    int earlierCoins;
+    int coins;
+  };
+  for (const Case& attempt : {Case{"with coins", 0, 8}, Case{"won before any coin, after a lost attempt", 10, 0}}) {
+    Quit();
+    for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"})
+      std::filesystem::remove(data.Path() / file);
+    LaunchBare();
+    UserInventory::AddCurrency(CurrencyType::MoneyGained, attempt.earlierCoins);
+    UserInventory::SetItemOwnedAmount(ItemsId::MoneyGained, 0);  // As a stage starts.
+    if (attempt.coins > 0) UserInventory::AddCurrency(CurrencyType::MoneyGained, attempt.coins);
+    UserStageProgress::CompleteStage(3);
+    UserStageProgress::Instance().Save();
+    for (int launch = 0; launch < 2; ++launch) {
+      LaunchBare();  // After a kill on the win screen.
+      UserStageProgress::PayUnpaidWinCoins();
+      EXPECT_EQ(Coins(), attempt.coins) << attempt.attempt << ", launch " << launch;
+    }
+  }
 }
 
 TEST_F(SavedRecordsTest, TheLastAdvertisementNeededGrantsASkinAndPutsItInUse) {

@@ -78,6 +78,7 @@ bool AttentivePlayer::Act() {
 bool AttentivePlayer::FollowPointer(const UiView& ui) {
   const auto* marker = Scenes::FindComponent<ControlMarker>();
   if (!marker) return false;
+  if (onPointedAt) onPointedAt();
   const Vec2 spot = Driver::Flip(marker->Object().Position());
   for (const auto& button : ui.buttons) {
     if (!Rect::Around(button.center, button.size).Contains(spot)) continue;

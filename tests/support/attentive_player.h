@@ -23,6 +23,8 @@ class AttentivePlayer {
   /// Called with the board that each stage opens on, and with the one that it ends on.
   std::function<void(const BoardView&)> onOpening;
   std::function<void(const BoardView&)> onWin;
+  /// Called when a tutorial points at a control, before it is tapped.
+  std::function<void()> onPointedAt;
   /// The names of the controls that tutorials pointed at, and "drag" for each drag that the hand showed.
   std::vector<std::string> followed;
 

@@ -26,29 +26,21 @@ TEST(BoardModelTest, RowsComeForwardAndClearInTheSameMove) {
   EXPECT_FALSE(board.Won());
 }
 
-TEST(BoardModelTest, TheNoMoveRuleHasTheGamesOddCorners) {
-  struct Case {
-    const char* what;
-    Stage stage;
-    bool stuck;
-  };
-  Stage lockedRoom = SmallStage({"a b _", "c d e", "f _ _"});
-  lockedRoom.shelves[2].lock = 1;
-  const std::vector<Case> cases{
-      {"three free slots", SmallStage({"a b _", "c d e", "f _ _"}), false},
-      {"two free slots and no set", SmallStage({"a b _", "c d e", "f g _"}), true},
-      {"exactly three alike", SmallStage({"a b _", "c a e", "f a _"}), false},
-      {"four alike", SmallStage({"a b _", "c a a", "f a _"}), true},
-      {"a set but no free slot", SmallStage({"a b _", "c _ _ | a a d"}), true},
-      {"a stocked dispenser needs one slot", SmallStage({"a b _", "c d e", "f"}), false},
-      {"an emptied dispenser asks for three slots again", SmallStage({"a b _", "c", "f g _"}), true},
-      {"an emptied dispenser is no room", SmallStage({"a b _", "c", "f _ _"}), true},
-      {"an emptied dispenser beside a stocked one", SmallStage({"a b _", "c", "d"}), true},
-      {"locked room counts", lockedRoom, false},
-  };
-  for (const Case& test : cases) {
-    EXPECT_EQ(Played(test.stage, {{Item, 1, 0, 0, 2}}).OutOfPossibleMoves(), test.stuck) << test.what;
-  }
+TEST(BoardModelTest, EndsWhereTheGamesNoMoveRuleDoes) {
+  Stage locked = SmallStage({"a a _", "b c _", "a d e"});
+  locked.shelves[2].lock = 1;
+  EXPECT_TRUE(Played(locked, {{Item, 1, 0, 0, 2}}).OutOfPossibleMoves()) << "the third alike is behind a lock";
+
+  Stage keyed = SmallStage({"key_gold a _", "b c d", "e f g", "h _ _ | i j b"});
+  keyed.shelves[2].lock = 1;
+  EXPECT_FALSE(Played(keyed, {{Item, 3, 0, 0, 2}}).OutOfPossibleMoves()) << "the key can go to the lock";
+
+  Stage doored = SmallStage({"a a _", "b c _", "a d e", "f g h"});
+  doored.shelves[2].door = true;
+  EXPECT_FALSE(Played(doored, {{Item, 1, 0, 0, 2}}).OutOfPossibleMoves()) << "the door can go elsewhere";
+
+  EXPECT_TRUE(Played(SmallStage({"a b _", "c", "f g _"}), {{Item, 1, 0, 0, 2}}).OutOfPossibleMoves())
+      << "an emptied dispenser is no room";
 }
 
 TEST(BoardModelTest, EachKeyOpensOneStepAndScoresNothing) {

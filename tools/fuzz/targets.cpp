@@ -8,6 +8,7 @@
 #include "ads/mediation/remote_config_ads_placement_data.h"
 #include "board/setup/stage_fault.h"
 #include "content/stage/stage_data.h"
+#include "host/local/text_file.h"
 #include "host/storage/shipped_assets.h"
 #include "host/storage/sqlite_preferences.h"
 #include "playerdata/cloud/google_play_games_wrapper.h"
@@ -34,6 +35,13 @@ constexpr double kSecondsToSettle = 6;
 /// Every powerup is unlocked by then, and the daily quests.
 constexpr int kStage = 12;
 constexpr int kSensibleSteps = 8;
+constexpr double kDay = 24 * 60 * 60;
+/// Offline, the start-up waits out every advertisement's time-out.
+constexpr double kSecondsToLeaveTheStart = 40;
+/// For the cloud target: the others are of a returning player.
+constexpr int kTrialsForEachNewDevice = 4;
+/// Between a launch with the network off and the next.
+constexpr double kSecondsAway = 60;
 
 const fs::path kCloudCopy = fs::path("cloud") / SaveContainer::kId;
 
@@ -43,11 +51,37 @@ constexpr auto kSkinsKey = "USER_SKIN_INVENTORY";
 /// The records that the cloud copy backs up.
 constexpr const char* kBackedUpKeys[] = {kStagesKey, kInventoryKey, kSkinsKey};
 
+/// The cloud copy's entry that backs up the record under the key.
+std::string EntryName(std::string_view key) {
+  if (key == kStagesKey) return SaveContainer::kProgress;
+  return key == kInventoryKey ? SaveContainer::kInventory : SaveContainer::kSkins;
+}
+
+/// How the cloud copy is within reach at first. Damage that the game finds while it cannot read the copy must not cost
+/// what the copy holds once it can.
+enum class Start { Online, OfflineUntilTheNextLaunch, UnreadableUntilLater, kCount };
+
 /// Each input is played its own way, and the same way each time.
 std::uint64_t SeedOf(const std::string& input) {
   std::uint64_t hash = 0xcbf29ce484222325;  // 64-bit FNV-1a
   for (const unsigned char byte : input) hash = (hash ^ byte) * 0x100000001b3;
   return hash;
+}
+
+/// The entry of the saved game's JSON, or null.
+Json EntryOf(const Json& copy, std::string_view key) {
+  const Json::json_pointer entry("/Saves/" + EntryName(key));
+  return copy.is_object() && copy.contains(entry) ? copy.at(entry) : Json();
+}
+
+template <class T>
+bool EntryReads(const Json& entry) {
+  try {
+    ReadRecordOfType<T>(entry);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 /// As the game reads it: an empty text is a record not yet written, anything else must read.
@@ -116,14 +150,60 @@ class Trial {
 
   /// Through the screens that show the stored state, into a stage, and on to the next day.
   void Tour() {
-    Launch().Wait(kSecondsToSettle);
+    Launch();
+    // A new device has nothing to save, and so to read the cloud copy with, until the player acts: it comes online at a
+    // launch.
+    const int starts = newDevice ? static_cast<int>(Start::UnreadableUntilLater) : static_cast<int>(Start::kCount);
+    ComeOnline(static_cast<Start>(random.Range(0, starts)));
+    phone->Wait(kSecondsToSettle);
     CheckProgressKept();
     TapEach({"CloseAd", "CloseAd", "GetDailyReward", "OnOkButton", "OpenDailyQuest", "ReceiveReward", "OnOkButton",
              "OnKeyBack", "SkinTab", "ShopTab", "OnClickBuyItem", "OnOkButton", "HomeTab"});
-    phone->SkipClock(std::chrono::seconds(std::chrono::days(1)).count());
+    phone->SkipClock(kDay);
     monkey::GetOn(*phone, random, false);
     PlayABit();
+    // That day was the clock running ahead, and the network puts it right before the next launch.
+    phone->Restart(-2 * kDay);
+    phone->Wait(kSecondsToSettle);
+    CheckDeadlinesWithinTheirPeriods();
     phone->Quit();
+  }
+
+  /// The first launch may find the records while the cloud copy cannot be read: the home screen behind the launch
+  /// advertisement loads them. The daily gift then adds coins, while the copy still cannot be read, or in the save that
+  /// reads it at last.
+  void ComeOnline(Start start) {
+    if (start == Start::Online) return;
+    if (start == Start::OfflineUntilTheNextLaunch) {
+      phone->SetNetwork(false);
+    } else {
+      phone->SetService("cloudRead", "fail", 0);
+    }
+    for (double waited = 0; waited < kSecondsToLeaveTheStart && !HasLeftTheStart(); waited += kSecondsToReact) {
+      phone->Wait(kSecondsToReact);
+      TapEach({"CloseAd"});
+    }
+    phone->Wait(kSecondsToReact);  // For the gift's popup.
+    if (start == Start::OfflineUntilTheNextLaunch) {
+      TapEach({"GetDailyReward", "OnOkButton"});
+      phone->RestoreServices();
+      phone->Restart(kSecondsAway);
+    } else {
+      phone->RestoreServices();
+      TapEach({"GetDailyReward", "OnOkButton"});
+    }
+  }
+
+  bool HasLeftTheStart() {
+    const std::string screen = phone->Ui().TopScreen();
+    return !screen.empty() && screen != "Main";
+  }
+
+  /// A first launch, with none of the records in the store. The cloud copy is the only one the player has.
+  void BeANewDevice() {
+    if (random.Range(0, kTrialsForEachNewDevice) != 0) return;
+    records.clear();
+    newDevice = true;
   }
 
   /// The player never signed in.
@@ -135,31 +215,82 @@ class Trial {
   PreferenceBackend::Changes before;
   /// Of the backed-up records, those that the input wrote into the store.
   std::set<std::string> amended;
-  /// The input is the cloud copy.
-  bool cloudAmended = false;
+  /// The input, when it is the cloud copy.
+  std::optional<std::string> cloudInput;
+  /// With no record in the store at first.
+  bool newDevice = false;
 
  private:
   std::string Text(const std::string& key) const { return std::get<std::string>(*before.at(key)); }
 
   /// What the record held before the input came, when the input cannot have taken it away: it left the record alone,
   /// or made it unreadable while the cloud copy, within reach, still holds it. A record that the input replaced with
-  /// one that reads is the player's own, poorer or not.
+  /// one that reads is the player's own, poorer or not. A new device has only the cloud copy's entries that the input
+  /// left alone.
   template <class T>
   std::optional<T> Kept(const char* key) const {
+    if (newDevice) {
+      if (EntryOf(cloudCopyRead, key) != ParseJson(Text(key))) return std::nullopt;
+      return ParseRecord<T>(Text(key));
+    }
     const bool cloudInReach = GooglePlayGamesWrapper::Instance().IsAuthenticated();
     if (amended.contains(key) && (IsReadable<T>(records.at(key)) || !cloudInReach)) return std::nullopt;
     return ParseRecord<T>(Text(key));
+  }
+
+  /// Defaults never replace an entry that does not read: a new device leaves it in the cloud copy as it was.
+  template <class T>
+  void CheckUnreadableEntryLeft(const char* key) {
+    const Json entry = EntryOf(cloudCopyRead, key);
+    if (!newDevice || entry.is_null() || EntryReads<T>(entry)) return;
+    Json now;
+    try {
+      now = ParseJson(ReadTextFile(folder / kCloudCopy).value_or(""));
+    } catch (const std::exception&) {
+      // Checked below as missing.
+    }
+    if (EntryOf(now, key) != entry) phone->Fail(fmt::format("the cloud copy's unreadable {} was replaced", key));
   }
 
   void CheckAtLeast(std::string_view what, int had, int has) {
     if (has < had) phone->Fail(fmt::format("{}: {} before the input, {} once the game settled", what, had, has));
   }
 
+  /// What was set while the clock ran ahead holds the player off for no longer than its own period once the clock is
+  /// put right: a life grows back in one interval, and the gift and the quests come back at the coming midnight. Each
+  /// is read as the game reads it.
+  void CheckDeadlinesWithinTheirPeriods() {
+    const LocalTime now = Clock::Now();
+    const auto check = [&](std::string_view what, std::optional<LocalTime> deadline, LocalTime latest) {
+      if (!deadline || *deadline <= latest) return;
+      phone->Fail(fmt::format("{} is due {} hours from now, after the clock was put right", what,
+                              std::chrono::duration_cast<std::chrono::hours>(*deadline - now).count()));
+    };
+    const auto begin = UserLifeTicket::GetBeginRegenTime();
+    const Ticks interval = UserLifeTicket::Instance().regenTimeInterval;
+    check("the next life", begin ? std::optional(*begin + interval) : std::nullopt, now + interval);
+    check("the login reward", UserQuest::GetNextDailyRewardTime(), Clock::Today() + std::chrono::days(1));
+    UserQuest::CheckResetDailyQuest();
+    check("the daily quests' reset", UserQuest::Instance().Data().NextDailyQuestReset,
+          Clock::Today() + std::chrono::days(1));
+  }
+
   /// Damage to one copy of the player's progress must not cost what another copy still holds.
   void CheckProgressKept() {
+    if (newDevice) {
+      try {
+        ParseSavedGame<SaveContainer>(cloudInput.value());  // Its readers need the run.
+        cloudCopyRead = ParseJson(*cloudInput);
+      } catch (const std::exception&) {
+        // The game refuses it whole, and starts afresh.
+      }
+    }
+    CheckUnreadableEntryLeft<UserStageProgressData>(kStagesKey);
+    CheckUnreadableEntryLeft<UserInventoryData>(kInventoryKey);
+    CheckUnreadableEntryLeft<UserSkinData>(kSkinsKey);
     const UserStageProgressData& stages = UserStageProgress::Instance().Data();
     // The game rightly took a cloud copy that was played more, whatever else it holds.
-    if (cloudAmended && stages.stagesPlayed > ParseRecord<UserStageProgressData>(Text(kStagesKey)).stagesPlayed) return;
+    if (cloudInput && stages.stagesPlayed > ParseRecord<UserStageProgressData>(Text(kStagesKey)).stagesPlayed) return;
 
     if (const auto kept = Kept<UserStageProgressData>(kStagesKey)) {
       CheckAtLeast("stages played", kept->stagesPlayed, stages.stagesPlayed);
@@ -191,6 +322,8 @@ class Trial {
 
   const fs::path folder;
   Random random;
+  /// On a new device, the cloud copy as JSON when the game reads it; null when it refuses it whole.
+  Json cloudCopyRead;
   std::optional<Phone> phone;
 };
 
@@ -220,7 +353,8 @@ void RunStore(const std::string& input, const fs::path& scratch) {
 void RunCloud(const std::string& input, const fs::path& scratch) {
   Trial trial(scratch, input);
   trial.Write(kCloudCopy, input);
-  trial.cloudAmended = true;
+  trial.cloudInput = input;
+  trial.BeANewDevice();
   trial.Tour();
 }
 

@@ -165,7 +165,8 @@ void Disturb(Phone& phone, Random& random) { PickByWeight(random, kDisturbances)
 
 void Restart(Phone& phone, Random& random) {
   while (OneIn(random, 2)) BreakAService(phone, random);
-  phone.Restart(AWhile(random));
+  // Now and then the clock ran ahead in the last run and the network has put it right.
+  phone.Restart(OneIn(random, 4) ? -AWhile(random) : AWhile(random));
 }
 
 }  // namespace shelfwise::monkey

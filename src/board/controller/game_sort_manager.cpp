@@ -261,7 +261,9 @@ Task<> GameSortManager::ResolveMove() {
 }
 
 void GameSortManager::CheckPossibleMove() {
-  if (IsOutOfPossibleMoves(stageSetup->CreatedShelves())) GameEvent::Trigger(Event::OutOfPossibleMove);
+  if (IsOutOfPossibleMoves(stageSetup->CreatedShelves())) return GameEvent::Trigger(Event::OutOfPossibleMove);
+  // A powerup, or a shelf it added, can free the board while the notice is up: then the notice was not the end.
+  HideNoMoveNotice();
 }
 
 void GameSortManager::CheckWin() {

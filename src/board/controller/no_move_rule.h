@@ -1,17 +1,20 @@
-/// Decides whether the player can still get anywhere.
+/// Decides whether the player can still get anywhere on the live board.
 #pragma once
 
 #include <vector>
 
+#include "board/controller/jam_rule.h"
 #include "engine/ref.h"
 
 namespace shelfwise {
 
 class Shelf;
 
-/// Looks at the front rows alone, blocked or not, and so wants a board that has come to rest. A board with fewer than
-/// three free slots goes on only if some id has exactly three goods in front; one free slot is enough while a
-/// dispenser has a good to give. A slot is free only where a drop can land, so a dispenser's never is.
+/// The front rows as the no-move rule sees them. Goods on their way off the board are gone already, so this wants a
+/// board that has come to rest.
+std::vector<FrontRowSummary> SummariseFrontRows(const std::vector<Ref<Shelf>>& shelves);
+
+/// `IsJammed` over the live shelves.
 bool IsOutOfPossibleMoves(const std::vector<Ref<Shelf>>& shelves);
 
 }  // namespace shelfwise

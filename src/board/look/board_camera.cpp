@@ -86,6 +86,19 @@ Rect BoardCamera::PlayArea() {
   return {safe.min + Vec2(kSideMargin, kBottomReserve) * unit, safe.max - Vec2(kSideMargin, kTopReserve) * unit};
 }
 
+std::optional<Rect> BoardCamera::BoardOnScreen() {
+  const StageSetup* setup = StageSetup::Instance();
+  const BoardCamera* fitter = setup ? setup->Object().GetInChildren<BoardCamera>() : nullptr;
+  if (!fitter || !fitter->hasBoard) return std::nullopt;
+  return fitter->SubjectOnScreen();
+}
+
+Rect BoardCamera::SubjectOnScreen() const {
+  const Vec2 low{camera->WorldToScreenPoint({subject.min, kFrontFaceZ})};
+  const Vec2 high{camera->WorldToScreenPoint({subject.max, kFrontFaceZ})};
+  return {glm::min(low, high), glm::max(low, high)};
+}
+
 void BoardCamera::Awake() {
   setup->onShelvesChanged.Subscribe(this, &BoardCamera::OnShelvesChanged);
   lens->_onFovUpdated.Subscribe(this, &BoardCamera::Fit);

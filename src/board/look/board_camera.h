@@ -1,6 +1,8 @@
 /// Shows the whole board, as large as the screen allows between the counters and the powerup bar.
 #pragma once
 
+#include <optional>
+
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/tween.h"
@@ -24,6 +26,9 @@ class BoardCamera : public Component {
 
   /// The part of the screen that the board may fill, in pixels from the bottom left.
   static Rect PlayArea();
+  /// Where the board of the running stage stands, with the furniture around its cells, in pixels from the bottom left;
+  /// none before a board is shown. What stands beside the board asks this rather than working it out again.
+  static std::optional<Rect> BoardOnScreen();
 
  protected:
   void Awake() override;
@@ -33,6 +38,7 @@ class BoardCamera : public Component {
   void OnShelvesChanged();
   void Fit();
   void FitBackdrop() const;
+  Rect SubjectOnScreen() const;
 
   Ref<StageSetup> setup;
   Ref<Camera> camera;

@@ -186,6 +186,8 @@ void Shelf::OnRewardUnlockShelfButton() {
 
 Task<DropMatchableResult> Shelf::AddDoor(Ref<MovableItem> door, bool dropping) {
   if (HasDoor()) co_return DropMatchableResult::Failed;
+  // The move is judged as the door lands, and by then it must stand here alone.
+  if (Shelf* from = door->GetShelf(); from && from != this) from->RemoveDoor();
   _shelfDoor = door->Object().Get<MovableShelfDoor>();
   if (dropping) {
     const Task<> drop = door->DropToPosition(Vec3(0), this);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "playerdata/cloud/earned_since_defaults.h"
 #include "playerdata/cloud/google_play_games_event_handler.h"
 #include "playerdata/cloud/google_play_games_wrapper.h"
 #include "playerdata/cloud/save_container.h"
@@ -24,21 +25,36 @@ int StagesPlayed(const std::shared_ptr<SaveContainer>& container) {
 
 int LocalStagesPlayed() { return UserStageProgress::Instance().Data().stagesPlayed; }
 
+/// The one decision for a record: the cloud's entry takes its place when the record holds only defaults (with what was
+/// earned since, for its defaults hold nothing of the player's), or when the start-up found the cloud's copy played
+/// more. Answers whether the record changed.
 template <class T>
-void Adopt(UserSaveManager<T>& manager, const SaveEntry<T>& entry) {
-  if (!entry.record) return;
-  manager.OverwriteData(entry.record);
+bool TakeEntryWhenItWins(UserSaveManager<T>& manager, const SaveEntry<T>& entry, bool cloudPlayedMore,
+                         std::string_view name) {
+  if (manager.HoldsOnlyDefaults()) {
+    if (entry.unreadable) return false;  // It waits for a copy that reads, and the uploads keep this one.
+    if (entry.record) {
+      Log::Info("The local {} holds only defaults: the cloud save's copy is used, with what was earned since.", name);
+      auto restored = std::make_shared<T>(*entry.record);
+      AddEarnedSinceDefaults(*restored, manager.Data());
+      manager.OverwriteData(std::move(restored));
+    } else {
+      manager.KeepAsOwn();  // The cloud has nothing to give it.
+    }
+  } else if (cloudPlayedMore && entry.record) {
+    manager.OverwriteData(entry.record);
+  } else {
+    return false;
+  }
   manager.WriteWithoutFlush();
+  return true;
 }
 
-/// Defaults that stand in for an unreadable record hold nothing of the player's, so the cloud's copy is better
-/// whatever the stages played.
+/// What goes up for a record: the cloud's unreadable entry stays in place of defaults that wait for it.
 template <class T>
-bool AdoptInPlaceOfUnreadable(UserSaveManager<T>& manager, const SaveEntry<T>& entry, std::string_view name) {
-  if (!entry.record || !manager.HoldsDefaultsForUnreadable()) return false;
-  Log::Info("The local {} was unreadable: the cloud save's copy is used.", name);
-  Adopt(manager, entry);
-  return true;
+SaveEntry<T> EntryToUpload(const UserSaveManager<T>& manager, const SaveEntry<T>& inCloud) {
+  if (manager.HoldsOnlyDefaults() && inCloud.unreadable) return {.unreadable = inCloud.unreadable};
+  return {manager.SharedData()};
 }
 
 void ShowAdoptedCounts() {
@@ -57,7 +73,9 @@ struct GpgSaveUtils::StartUp {
 GpgSaveUtils::GpgSaveUtils() : container(std::make_shared<SaveContainer>()) {
   // A copy that nobody can read holds no progress to protect, and must not block the backup for good.
   GooglePlayGamesWrapper::Instance().OnSaveDataRefused.Subscribe(this, [this](const std::string& fileName) {
-    if (fileName == SaveContainer::kId) OnCloudCopyKnown(0);
+    if (fileName != SaveContainer::kId) return;
+    TakeCloudCopy(nullptr, /*atStartUp=*/false);
+    OnCloudCopyKnown(0);
   });
 }
 
@@ -71,12 +89,15 @@ void GpgSaveUtils::Save() {
 void GpgSaveUtils::DeleteCloudSaves() {
   GooglePlayGamesWrapper::Instance().DeleteGameData(SaveContainer::kId);
   instance->cloudStagesPlayed.reset();
+  instance->cloudCopy.reset();
 }
 
 void GpgSaveUtils::SetupContainerWithLocalSave() {
-  container->Saves = {.StageProgress = {UserStageProgress::Instance().SharedData()},
-                      .Inventory = {UserInventory::Instance().SharedData()},
-                      .SkinInventory = {UserSkinInventory::Instance().SharedData()}};
+  static const SaveContainer::Entries noCopy;
+  const SaveContainer::Entries& cloud = cloudCopy ? cloudCopy->Saves : noCopy;
+  container->Saves = {.StageProgress = EntryToUpload(UserStageProgress::Instance(), cloud.StageProgress),
+                      .Inventory = EntryToUpload(UserInventory::Instance(), cloud.Inventory),
+                      .SkinInventory = EntryToUpload(UserSkinInventory::Instance(), cloud.SkinInventory)};
 }
 
 Task<> GpgSaveUtils::CoInit(float timeOut) {
@@ -99,36 +120,34 @@ void GpgSaveUtils::OnSignedIn(const std::shared_ptr<StartUp>& startUp) {
     Log::Error("GooglePlayGames init success but took more time than allowed. Local data won't be overwritten.");
     return;
   }
-  const auto onCopy = [this, startUp](const std::shared_ptr<SaveContainer>& cloud) {
-    if (cloud) Merge(cloud);
-    startUp->completed = true;
-  };
-  ReadCloudCopy({this, onCopy});
+  ReadCloudCopy(startUp);
 }
 
-void GpgSaveUtils::Merge(const std::shared_ptr<SaveContainer>& cloud) {
-  if (StagesPlayed(cloud) <= LocalStagesPlayed() || !cloud->Saves.StageProgress.record) {
-    Log::Info("Local save is played more, local save will be used.");
-    return;
-  }
-  Log::Info("Cloud save is played more, cloud save will overwrite local save.");
+void GpgSaveUtils::TakeCloudCopy(const std::shared_ptr<SaveContainer>& cloud, bool atStartUp) {
+  cloudCopy = cloud;
   SetupContainerWithLocalSave();  // Loads every manager now: a first-run save must not flush half of the merge.
-  Adopt(UserStageProgress::Instance(), cloud->Saves.StageProgress);
-  Adopt(UserInventory::Instance(), cloud->Saves.Inventory);
-  Adopt(UserSkinInventory::Instance(), cloud->Saves.SkinInventory);
-  Preferences::Save();
-  SetupContainerWithLocalSave();
-  ShowAdoptedCounts();
-}
-
-void GpgSaveUtils::ReplaceUnreadableRecords(const SaveContainer& cloud) {
-  const SaveContainer::Entries& saves = cloud.Saves;
-  SetupContainerWithLocalSave();  // Loads every manager, so that each knows whether its record was unreadable.
-  bool adopted = AdoptInPlaceOfUnreadable(UserStageProgress::Instance(), saves.StageProgress, SaveContainer::kProgress);
-  adopted = AdoptInPlaceOfUnreadable(UserInventory::Instance(), saves.Inventory, SaveContainer::kInventory) || adopted;
-  adopted =
-      AdoptInPlaceOfUnreadable(UserSkinInventory::Instance(), saves.SkinInventory, SaveContainer::kSkins) || adopted;
-  if (!adopted) return;
+  UserStageProgress& progress = UserStageProgress::Instance();
+  // Progress that holds only defaults takes the cloud's entry, which the cloud's copy then never beats, or the cloud
+  // has none that reads: a damaged record must not take the intact ones with it.
+  bool cloudPlayedMore = false;
+  if (atStartUp && cloud) {
+    cloudPlayedMore = !progress.HoldsOnlyDefaults() && StagesPlayed(cloud) > LocalStagesPlayed();
+    if (cloudPlayedMore) {
+      Log::Info("Cloud save is played more, cloud save will overwrite local save.");
+    } else {
+      Log::Info("Local save is played more, local save will be used.");
+    }
+  }
+  static const SaveContainer::Entries noCopy;
+  const SaveContainer::Entries& saves = cloud ? cloud->Saves : noCopy;
+  bool changed = TakeEntryWhenItWins(progress, saves.StageProgress, cloudPlayedMore, SaveContainer::kProgress);
+  changed =
+      TakeEntryWhenItWins(UserInventory::Instance(), saves.Inventory, cloudPlayedMore, SaveContainer::kInventory) ||
+      changed;
+  changed =
+      TakeEntryWhenItWins(UserSkinInventory::Instance(), saves.SkinInventory, cloudPlayedMore, SaveContainer::kSkins) ||
+      changed;
+  if (!changed) return;
   Preferences::Save();
   SetupContainerWithLocalSave();
   ShowAdoptedCounts();
@@ -147,22 +166,22 @@ void GpgSaveUtils::Upload() {
   }
 }
 
-void GpgSaveUtils::ReadCloudCopy(CopyCallback done) {
+void GpgSaveUtils::ReadCloudCopy(std::shared_ptr<StartUp> startUp) {
   readAskedAt = Clock::RealTime();
-  const auto onRead = [this, done](SavedGameRequestStatus status, const std::shared_ptr<SaveContainer>& cloud) {
-    // A merge comes before the upload that may be waiting, and so do the records that were unreadable here. Later
-    // copies are what this run uploaded.
-    done(cloud);
-    if (cloud && !copyKnownOnce) ReplaceUnreadableRecords(*cloud);
+  const auto onRead = [this, startUp](SavedGameRequestStatus status, const std::shared_ptr<SaveContainer>& cloud) {
+    // Every copy read decides for the records that hold only defaults, and the start-up's for the others too. That
+    // comes before the upload that may be waiting, and the first-run saves that it makes ask for no second read.
+    const bool read = status == SavedGameRequestStatus::Success;
+    if (read) TakeCloudCopy(cloud, /*atStartUp=*/startUp != nullptr);
+    if (startUp) startUp->completed = true;
     readAskedAt.reset();
-    if (status == SavedGameRequestStatus::Success) OnCloudCopyKnown(StagesPlayed(cloud));
+    if (read) OnCloudCopyKnown(StagesPlayed(cloud));
   };
   GooglePlayGamesWrapper::Instance().Load<SaveContainer>(SaveContainer::kId, {this, onRead});
 }
 
 void GpgSaveUtils::OnCloudCopyKnown(int stagesPlayed) {
   cloudStagesPlayed = stagesPlayed;
-  copyKnownOnce = true;
   readAskedAt.reset();
   if (std::exchange(uploadWaiting, false)) Save();
 }

@@ -17,11 +17,22 @@ template <class T>
 struct SaveEntry {
   /// Null when the entry is absent or does not hold a `T`.
   std::shared_ptr<T> record;
+  /// The JSON text of an entry that is there but does not read as a `T`, or null. In place of a record, it is written
+  /// back as it came, so that defaults never go up over what a player may still have in it. Shared, since every save
+  /// sets up the entries again.
+  std::shared_ptr<const std::string> unreadable;
 };
+
+/// The value's JSON text.
+std::string JsonTextOf(JsonValue json);
 
 template <class T>
 void WriteValue(JsonText& out, const SaveEntry<T>& entry) {
-  out.text += entry.record ? entry.record->ToJson() : "null";
+  if (entry.record) {
+    out.text += entry.record->ToJson();
+  } else {
+    out.text += entry.unreadable ? *entry.unreadable : "null";
+  }
 }
 
 /// A bad entry does not spoil the others.
@@ -32,6 +43,7 @@ void ReadValue(JsonValue json, SaveEntry<T>& entry) {
     entry.record = ReadRecordOfType<T>(json);
   } catch (const RecordError& error) {
     Log::Error("An entry of the cloud save is unreadable: {}", error.what());
+    entry.unreadable = std::make_shared<const std::string>(JsonTextOf(json));
   }
 }
 

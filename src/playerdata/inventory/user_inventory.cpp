@@ -34,7 +34,7 @@ UserInventory& UserInventory::Instance() { return MakeInstance<UserInventory>();
 
 void UserInventory::Save() {
   UserSaveManager::Save();
-  GpgSaveUtils::Save();
+  PreferenceBatch::AfterCommit(&GpgSaveUtils::Save);
 }
 
 UserInventory::CallbackOnCurrencyChange& UserInventory::callbackOnCurrencyAcquire() { return *currencyChanged; }

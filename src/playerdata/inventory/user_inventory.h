@@ -38,16 +38,9 @@ class UserInventory : public UserSaveManager<UserInventoryData> {
 
   static UserInventory& Instance();
   std::string_view GetKey() const override { return "USER_INVENTORY"; }
-  /// Also backs up to the cloud.
+  bool IsBackedUp() const override { return true; }
+  /// Also backs up to the cloud, once the change that it is part of is whole (see `PreferenceBatch`).
   void Save() override;
-  /// Stores the inventory and `other`'s record in one commit, then backs up to the cloud. For a change that spans both:
-  /// a reward and the mark that it was paid, lives and their clock. Killed at any moment, the store keeps both or
-  /// neither.
-  template <class T>
-  static void SaveTogetherWith(const UserSaveManager<T>& other) {
-    other.WriteWithoutFlush();
-    Instance().Save();
-  }
 
   static CallbackOnCurrencyChange& callbackOnCurrencyAcquire();
   static CallbackOnPurchase& callbackOnPurchase();

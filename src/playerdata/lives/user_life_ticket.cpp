@@ -5,6 +5,7 @@
 
 #include "content/asset_load_wrapper.h"
 #include "content/shop/shop_item_data.h"
+#include "playerdata/deadline.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "playerdata/saturating_add.h"
 #include "toolkit/records/record_writer.h"
@@ -18,17 +19,15 @@ int WholeIntervals(Ticks elapsed, Ticks interval) {
   return static_cast<int>(std::clamp(std::floor(quotient), -kFarBeyondAnyNeed, kFarBeyondAnyNeed));
 }
 
-/// In memory only. Reaching the maximum stops the clock.
+/// Saved. Reaching the maximum stops the clock. The count lives in the inventory and the clock in this record, so a
+/// change of both is one batch: a kill between two commits would let the same lives grow twice, or leave a clock
+/// running at the maximum.
 void ChangeLives(int value) {
-  UserInventory::AddItem(ItemsId::LifeTicket, value, /*saveData=*/false, /*invokeCallback=*/false);
-  if (UserLifeTicket::GetTicket() >= UserLifeTicket::maxAmount) {
-    UserLifeTicket::Instance().Data().beginRegenTime.reset();
-  }
+  const PreferenceBatch countAndClock;
+  UserInventory::SetItemOwnedAmount(ItemsId::LifeTicket, SaturatingAdd(UserLifeTicket::GetTicket(), value));
+  UserInventory::Instance().Save();
+  if (UserLifeTicket::GetTicket() >= UserLifeTicket::maxAmount) UserLifeTicket::SetBeginRegenTime(std::nullopt);
 }
-
-/// The count lives in the inventory and the clock in this record: a kill between two commits would let the same lives
-/// grow twice, or leave a clock running at the maximum.
-void SaveLivesAndClock() { UserInventory::SaveTogetherWith(UserLifeTicket::Instance()); }
 
 }  // namespace
 
@@ -48,7 +47,11 @@ bool UserLifeTicket::IsUnLimitedTime() {
 }
 
 std::optional<LocalTime> UserLifeTicket::GetUnlimitedTime() { return Instance().Data().unlimitedTime; }
-std::optional<LocalTime> UserLifeTicket::GetBeginRegenTime() { return Instance().Data().beginRegenTime; }
+std::optional<LocalTime> UserLifeTicket::GetBeginRegenTime() {
+  // A period cannot begin after now: one that does was begun while the clock ran ahead, and begins again now.
+  if (PullBackDeadline(Instance().Data().beginRegenTime, Clock::Now())) Instance().Save();
+  return Instance().Data().beginRegenTime;
+}
 
 void UserLifeTicket::SetBeginRegenTime(std::optional<LocalTime> time) {
   Instance().Data().beginRegenTime = time;
@@ -57,15 +60,13 @@ void UserLifeTicket::SetBeginRegenTime(std::optional<LocalTime> time) {
 
 void UserLifeTicket::UseTicket(int amount) {
   if (Instance().hasUnlimitedLife()) return;
-  if (SaturatingAdd(GetTicket(), -amount) < maxAmount && !GetBeginRegenTime()) {
-    Instance().Data().beginRegenTime = Clock::Now();
-  }
+  const PreferenceBatch clockAndCount;
+  if (SaturatingAdd(GetTicket(), -amount) < maxAmount && !GetBeginRegenTime()) SetBeginRegenTime(Clock::Now());
   AddTicket(-amount);
 }
 
 void UserLifeTicket::AddTicket(int value, bool useCallback) {
   ChangeLives(value);
-  SaveLivesAndClock();
   if (useCallback) UserInventory::UpdateAllCurrencyDisplay(CurrencyType::LifeTicket);
 }
 
@@ -75,9 +76,11 @@ bool UserLifeTicket::TryBuyTicket(int count, bool useCallback) {
   const std::int64_t cost = std::int64_t{count} * offer->CoinCost;
   if (cost > UserInventory::GetCurrencyOwned(CurrencyType::Money)) return false;
 
-  UserInventory::AddItem(ItemsId::MoneyItemId, static_cast<int>(-cost), /*saveData=*/false, /*invokeCallback=*/false);
-  ChangeLives(count);
-  SaveLivesAndClock();
+  {
+    const PreferenceBatch coinsAndLives;
+    UserInventory::AddCurrency(CurrencyType::Money, static_cast<int>(-cost), /*useCallback=*/false);
+    ChangeLives(count);
+  }
   UserInventory::UpdateAllCurrencyDisplay(CurrencyType::Money);
   if (useCallback) UserInventory::UpdateAllCurrencyDisplay(CurrencyType::LifeTicket);
   return true;
@@ -93,9 +96,11 @@ int UserLifeTicket::CheckRegenLifeTicket() {
   // A reward can lift the lives above the maximum while the clock runs: those are not taken away.
   const auto missing = std::int64_t{maxAmount} - GetTicket();
   const auto grown = static_cast<int>(std::clamp<std::int64_t>(missing, 0, intervals));
-  ChangeLives(grown);
-  if (GetTicket() < maxAmount) Instance().Data().beginRegenTime = *begin + grown * interval;
-  SaveLivesAndClock();
+  {
+    const PreferenceBatch countAndClock;
+    ChangeLives(grown);
+    if (GetTicket() < maxAmount) SetBeginRegenTime(*begin + grown * interval);
+  }
   UserInventory::UpdateAllCurrencyDisplay(CurrencyType::LifeTicket);
   return grown;
 }

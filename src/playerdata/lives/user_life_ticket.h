@@ -50,6 +50,7 @@ class UserLifeTicket : public UserSaveManager<UserLifeTicketData> {
   /// Whether the window is open. It lets the player start without a life, but a loss still costs one.
   static bool IsUnLimitedTime();
   static std::optional<LocalTime> GetUnlimitedTime();
+  /// One that begins after now, since the clock ran ahead when it was set, is taken as beginning now, and saved.
   static std::optional<LocalTime> GetBeginRegenTime();
   static void SetBeginRegenTime(std::optional<LocalTime> time);
 
@@ -58,8 +59,7 @@ class UserLifeTicket : public UserSaveManager<UserLifeTicketData> {
   static void AddTicket(int value, bool useCallback = true);
   /// False, with nothing changed, when the coins fall short.
   static bool TryBuyTicket(int count, bool useCallback = true);
-  /// Adds the lives that have grown back and answers how many; below 0 when the clock was turned back. Raises
-  /// `NullReferenceError` while no life is growing.
+  /// Adds the lives that have grown back and answers how many. Raises `NullReferenceError` while no life is growing.
   static int CheckRegenLifeTicket();
   /// Opens or extends the window, and fills up the lives.
   static void AddUnLimitedTime(double hours);

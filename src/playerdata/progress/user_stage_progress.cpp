@@ -1,11 +1,13 @@
 #include "playerdata/progress/user_stage_progress.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/asset_load_wrapper.h"
 #include "content/stage/stage_data.h"
 #include "engine/log.h"
 #include "playerdata/cloud/gpg_save_utils.h"
+#include "playerdata/inventory/user_inventory.h"
 #include "playerdata/saturating_add.h"
 #include "toolkit/records/record_writer.h"
 
@@ -41,8 +43,11 @@ std::string UserStageProgressData::ToJson() const { return WriteRecord(*this); }
 UserStageProgress& UserStageProgress::Instance() { return MakeInstance<UserStageProgress>(); }
 
 void UserStageProgress::Save() {
+  // A win's unpaid coins are the inventory's coins of the stage, which start from none only in memory.
+  const PreferenceBatch withUnpaidCoins;
   UserSaveManager::Save();
-  GpgSaveUtils::Save();
+  if (Data().winCoinsUnpaid) UserInventory::Instance().Save();
+  PreferenceBatch::AfterCommit(&GpgSaveUtils::Save);
 }
 
 StageSaveData& UserStageProgress::GetStageSave(int stageNumber) {
@@ -66,6 +71,21 @@ void UserStageProgress::CompleteStage(int stageNumber) {
   UserStageProgressData& progress = Instance().Data();
   progress.lastPlayedStageID = next;
   progress.stagesPlayed = SaturatingAdd(progress.stagesPlayed, 1);
+  progress.winCoinsUnpaid = true;
+}
+
+void UserStageProgress::OnWinCoinsPaid() {
+  if (!std::exchange(Instance().Data().winCoinsUnpaid, false)) return;
+  Instance().Save();
+}
+
+void UserStageProgress::PayUnpaidWinCoins() {
+  if (!Instance().Data().winCoinsUnpaid) return;
+  const int coins = std::max(UserInventory::GetCurrencyOwned(CurrencyType::MoneyGained), 0);
+  Log::Info("The last win's {} coins were never credited: they are paid now.", coins);
+  const PreferenceBatch coinsAndMark;
+  UserInventory::AddCurrency(CurrencyType::Money, coins, /*useCallback=*/false);
+  OnWinCoinsPaid();
 }
 
 void UserStageProgress::OnLoseStage(int stageNumber) {

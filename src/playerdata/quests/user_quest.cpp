@@ -4,7 +4,7 @@
 
 #include "content/asset_load_wrapper.h"
 #include "content/quests/quest_data.h"
-#include "playerdata/inventory/user_inventory.h"
+#include "playerdata/deadline.h"
 #include "playerdata/progress/user_stage_progress.h"
 #include "playerdata/saturating_add.h"
 #include "toolkit/records/record_writer.h"
@@ -18,9 +18,11 @@ const RunLocal<Signal<const std::string&, QuestProgress&>> questUpdated;
 
 LocalTime Tomorrow() { return Clock::Today() + std::chrono::days(1); }
 
-/// A time that was never set is due since the last midnight.
+/// A time that was never set is due since the last midnight. A day's deadline is at most the coming midnight: one
+/// beyond it was set while the clock ran ahead, and is due then, so that what was claimed stays claimed until then.
 LocalTime DueTime(std::optional<LocalTime>& time) {
   if (!time) time = Clock::Today();
+  if (PullBackDeadline(time, Tomorrow())) UserQuest::Instance().Save();
   return *time;
 }
 
@@ -114,12 +116,6 @@ void UserQuest::OnQuestRewardGiven(std::string_view questId) {
   GetQuestProgress(id).SetQuestState(QuestProgress::State::Done);
 }
 
-void UserQuest::OnQuestRewardPaid(std::string_view questId) {
-  UserInventory::Instance().WriteWithoutFlush();  // The save of the new state commits it too.
-  OnQuestRewardGiven(questId);
-  UserInventory::Instance().Save();  // Backs up; it stores nothing more unless the state was already set.
-}
-
 void UserQuest::CheckResetDailyQuest() {
   if (Clock::Now() < DueTime(Instance().Data().NextDailyQuestReset)) return;
   EndCurrentSet();
@@ -147,7 +143,7 @@ void UserQuest::OnLoginRewardPaid() {
   int& received = Instance().Data().LoginRewardReceived;
   received = SaturatingAdd(received, 1);
   SetNextDailyRewardTime();
-  UserInventory::SaveTogetherWith(Instance());
+  Instance().Save();
 }
 
 }  // namespace shelfwise

@@ -62,15 +62,15 @@ class UserQuest : public UserSaveManager<UserQuestData> {
   /// Makes the quest's reward wait for its claim.
   static void CompleteQuest(QuestProgress& quest, bool invokeCallback = true);
   static void CompleteQuest(std::string_view questId, bool invokeCallback = true);
-  /// The caller has paid the reward.
+  /// The caller has paid the reward, or dropped it. A caller that pays holds a `PreferenceBatch` around the payment and
+  /// this, so that the reward and the mark that it was paid reach storage in one commit and no kill lets it be claimed
+  /// twice.
   static void OnQuestRewardGiven(std::string_view questId);
-  /// The same, when the caller has paid it into the inventory in memory only: the reward and the mark that it was paid
-  /// reach storage in one commit, so that no kill lets it be claimed twice.
-  static void OnQuestRewardPaid(std::string_view questId);
   /// The quests whose reward waits.
   const QuestIds& GetGivingRewardQuests() const { return _givingRewardQuests; }
 
-  /// Once a local day: moves on to the next set if this one was completed, and starts the day's set over.
+  /// Once a local day: moves on to the next set if this one was completed, and starts the day's set over. A reset
+  /// that lies beyond the coming midnight, since the clock ran ahead when it was set, is moved to that midnight.
   static void CheckResetDailyQuest();
   /// From 0.
   static int GetCurrentDayInDailyCircle();
@@ -79,11 +79,12 @@ class UserQuest : public UserSaveManager<UserQuestData> {
   static void SetNextDailyQuestResetTime();
 
   static bool CanGetDailyReward();
+  /// Never beyond the coming midnight: one that was, since the clock ran ahead at the claim, is moved there and saved.
   static LocalTime GetNextDailyRewardTime();
   /// To the coming midnight. Does not save.
   static void SetNextDailyRewardTime();
-  /// Counts a claim of the login reward and moves its clock on. The caller has paid the reward into the inventory in
-  /// memory only: both reach storage in one commit.
+  /// Counts a claim of the login reward, moves its clock on and saves. The caller holds a `PreferenceBatch` around the
+  /// payment and this, as for a quest's reward.
   static void OnLoginRewardPaid();
 
  private:

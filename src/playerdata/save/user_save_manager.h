@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/preferences.h"
@@ -15,6 +16,9 @@ namespace shelfwise {
 template <std::derived_from<JsonSaveData> TS>
 class UserSaveManager {
  public:
+  /// Appended to the record's key, the mark that the record holds defaults that wait for the cloud's copy.
+  static constexpr std::string_view kAwaitsCloudSuffix = ".awaitsCloud";
+
   UserSaveManager() = default;
   UserSaveManager(const UserSaveManager&) = delete;
   UserSaveManager& operator=(const UserSaveManager&) = delete;
@@ -24,15 +28,19 @@ class UserSaveManager {
   TS& Data() const { return *data; }
   const std::shared_ptr<TS>& SharedData() const { return data; }
   virtual std::string_view GetKey() const = 0;
+  /// The cloud backup keeps a copy of the record, so defaults that stand in for it wait for that copy.
+  virtual bool IsBackedUp() const { return false; }
 
   /// A first run, or a stored text that cannot be read, gives the defaults and saves them.
   virtual void Load() {
-    if (auto stored = LoadStoredRecord<TS>(GetKey(), &setAside)) {
+    if (auto stored = LoadStoredRecord<TS>(GetKey())) {
       data = std::make_shared<TS>(std::move(*stored));
+      awaitsCloud = IsBackedUp() && Preferences::HasKey(AwaitsCloudKey());
       return;
     }
     data = std::make_shared<TS>();
     data->Init();
+    awaitsCloud = IsBackedUp();
     Save();
   }
 
@@ -41,18 +49,28 @@ class UserSaveManager {
     Preferences::Save();
   }
 
-  /// For records that must reach storage together, with one `Preferences::Save`.
-  void WriteWithoutFlush() const { Preferences::SetString(GetKey(), data->ToJson()); }
-
-  /// In memory only.
-  void OverwriteData(std::shared_ptr<TS> newData) {
-    data = std::move(newData);
-    setAside = false;
+  /// For records that must reach storage together, with one `Preferences::Save`. The mark below goes with the record.
+  void WriteWithoutFlush() const {
+    Preferences::SetString(GetKey(), data->ToJson());
+    if (awaitsCloud) {
+      Preferences::SetInt(AwaitsCloudKey(), 1);
+    } else {
+      Preferences::DeleteKey(AwaitsCloudKey());
+    }
   }
 
-  /// The stored text could not be read in this run, and the record holds the defaults that replaced it until another
-  /// record is put in their place.
-  bool HoldsDefaultsForUnreadable() const { return setAside; }
+  /// In memory only. The record is the player's own from then on, whatever it held.
+  void OverwriteData(std::shared_ptr<TS> newData) {
+    data = std::move(newData);
+    awaitsCloud = false;
+  }
+  /// In memory only: the cloud's copy was read and holds nothing for this record, so its defaults are the player's own.
+  void KeepAsOwn() { awaitsCloud = false; }
+
+  /// The record began from defaults, on a first run or in place of a stored text that could not be read, and the
+  /// cloud's copy has not yet given it an entry. What it holds is then those defaults and what was earned since. Kept
+  /// in the store across runs.
+  bool HoldsOnlyDefaults() const { return awaitsCloud; }
 
  protected:
   /// The run's one manager of that type, made and loaded on first use.
@@ -66,8 +84,10 @@ class UserSaveManager {
   }
 
  private:
+  std::string AwaitsCloudKey() const { return std::string(GetKey()).append(kAwaitsCloudSuffix); }
+
   std::shared_ptr<TS> data;
-  bool setAside = false;
+  bool awaitsCloud = false;
 };
 
 }  // namespace shelfwise

@@ -32,7 +32,7 @@ UserSkinInventory& UserSkinInventory::Instance() { return MakeInstance<UserSkinI
 
 void UserSkinInventory::Save() {
   UserSaveManager::Save();
-  GpgSaveUtils::Save();
+  PreferenceBatch::AfterCommit(&GpgSaveUtils::Save);
 }
 
 bool UserSkinInventory::IsUnlockSkin(std::string_view skinId) {

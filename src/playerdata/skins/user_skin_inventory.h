@@ -32,6 +32,7 @@ class UserSkinInventory : public UserSaveManager<UserSkinData> {
  public:
   static UserSkinInventory& Instance();
   std::string_view GetKey() const override { return "USER_SKIN_INVENTORY"; }
+  bool IsBackedUp() const override { return true; }
   /// Also backs up to the cloud.
   void Save() override;
 

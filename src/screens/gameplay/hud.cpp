@@ -117,7 +117,7 @@ void AddNoMoveNotice(RectTransform& line, GameSortManager& board) {
   auto& notice = ui::Box(line, {.name = "NoMoveNotice", .size = {ui::kFill, 150}, .at = {ui::kCenter, {0, -10}}});
   ui::Button(notice,
              {.name = "OnConfirmOutOfMove",
-              .label = "No moves left!",
+              .label = "Shelves are stuck!",
               .icon = "Icons/no_moves",
               .tone = Tone::Red,
               .size = {ui::kFill, 150}},

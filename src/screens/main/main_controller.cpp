@@ -106,6 +106,7 @@ void MainController::OnFirebaseRemoteConfigReady(const Ref<MainController>& spla
 }
 
 void MainController::ShowFirstScene() {
+  UserStageProgress::PayUnpaidWinCoins();  // After the cloud's merge, which may bring a win of its own.
   if (UserStageProgress::Instance().Data().stagesPlayed <= 0) {
     return Manager::Load(GameSortController::GAMESORT_SCENE_NAME);
   }

@@ -5,6 +5,7 @@
 #include "content/asset_load_wrapper.h"
 #include "content/quests/quest_data.h"
 #include "content/shop/skin_data.h"
+#include "engine/preferences.h"
 #include "engine/tween.h"
 #include "playerdata/quests/user_quest.h"
 #include "playerdata/skins/user_skin_inventory.h"
@@ -91,8 +92,11 @@ void DailyQuestController::CompleteBuySkinTasksWhenSoldOut() {
 
 void DailyQuestController::ReceiveDayCompleteReward() {
   if (!_todayQuestData || _totalDailyQuestDisplay->MyQuestProgress().QuestState != State::GivingReward) return;
-  ShowToasts(toastTemplate, _dayClaimRewardToastPivot.Get(), GrantPayouts(_todayQuestData->RewardPayouts));
-  UserQuest::OnQuestRewardPaid(_todayQuestData->Id);
+  {
+    const PreferenceBatch rewardAndMark;
+    ShowToasts(toastTemplate, _dayClaimRewardToastPivot.Get(), GrantPayouts(_todayQuestData->RewardPayouts));
+    UserQuest::OnQuestRewardGiven(_todayQuestData->Id);
+  }
   _onDayRewardClaimed.Raise();
   // The day row's claim is this one: the row tells of it once the toasts have played.
   tween::Delay(*this, kToastSeconds, {this, [this] { _totalDailyQuestDisplay->OnRewardReceived.Raise(); }})

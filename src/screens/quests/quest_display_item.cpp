@@ -6,6 +6,7 @@
 #include "content/quests/quest_data.h"
 #include "engine/interface/slider.h"
 #include "engine/interface/text.h"
+#include "engine/preferences.h"
 #include "playerdata/quests/user_quest.h"
 #include "screens/rewards/payouts.h"
 #include "widgets/popups/item_receive_toast.h"
@@ -47,8 +48,11 @@ void QuestDisplayItem::ShowProgress(int current, int target) {
 
 void QuestDisplayItem::ReceiveReward() {
   if (progress->QuestState != State::GivingReward) return;
-  OpenItemReceived(GrantPayouts(quest->RewardPayouts));
-  UserQuest::OnQuestRewardPaid(quest->Id);
+  {
+    const PreferenceBatch rewardAndMark;
+    OpenItemReceived(GrantPayouts(quest->RewardPayouts));
+    UserQuest::OnQuestRewardGiven(quest->Id);
+  }
   OnRewardReceived.Raise();
   UpdateCountersAfterGrant();
 }

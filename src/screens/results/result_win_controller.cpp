@@ -5,7 +5,9 @@
 #include "engine/clock.h"
 #include "engine/interface/text.h"
 #include "engine/log.h"
+#include "engine/preferences.h"
 #include "playerdata/inventory/user_inventory.h"
+#include "playerdata/progress/user_stage_progress.h"
 #include "playerdata/quests/user_quest.h"
 #include "screens/gameplay/game_sort_controller.h"
 #include "screens/gameplay/leave_stage.h"
@@ -131,7 +133,11 @@ void ResultWinController::HideButton() {
 }
 
 void ResultWinController::PayUpTo(int total) {
+  // The win stored its coins as unpaid: the credit and the mark that they are paid go in one commit, so that the next
+  // launch pays them once when the game is killed here, and never a second time.
+  const PreferenceBatch coinsAndMark;
   if (total > moneyPaid) AnimMoneyAcquire(total - std::exchange(moneyPaid, total));
+  UserStageProgress::OnWinCoinsPaid();
 }
 
 void ResultWinController::AnimMoneyAcquire(int amount) {

@@ -51,7 +51,7 @@ SceneObject& AddObjectiveGroup(ui::Card& card, std::string_view icon, int amount
 
 void BuildRevivePrompt(Scene& scene) {
   auto& screen = scene.Root().Add<RevivePromptController>();
-  auto& card = AddPromptCard(screen, "No moves left!");
+  auto& card = AddPromptCard(screen, "Shelves are stuck!");
   ui::Showcase(card, "InventoryItemIcons/shuffle");
   ui::Label(card, "A shuffle gets you going again.", ui::TextStyle::Body);
   screen.offerText = ui::Label(card, "", ui::TextStyle::Note);

@@ -5,6 +5,7 @@
 #include "ads/facade/ads_utils.h"
 #include "content/quests/daily_login_reward_data.h"
 #include "engine/interface/text.h"
+#include "engine/preferences.h"
 #include "playerdata/quests/user_quest.h"
 #include "screens/home/home_controller.h"
 #include "screens/rewards/day_reward_display_item.h"
@@ -44,8 +45,12 @@ void DailyRewardController::GetDailyReward(bool doubled) {
   // The login counts only while the reward waits, so this is the day's last chance.
   if (auto* home = dynamic_cast<HomeController*>(Manager::MainController())) home->CheckInAfterMidnight();
 
-  std::vector<ItemStack> stacks = GrantPayouts(rewardData->DaysData[currentDay].RewardPayouts, doubled);
-  UserQuest::OnLoginRewardPaid();
+  std::vector<ItemStack> stacks;
+  {
+    const PreferenceBatch rewardAndMark;
+    stacks = GrantPayouts(rewardData->DaysData[currentDay].RewardPayouts, doubled);
+    UserQuest::OnLoginRewardPaid();
+  }
   UpdateCountersAfterGrant();
   RestartCountdown();
 

@@ -17,7 +17,7 @@ std::vector<ItemStack> GrantPayouts(const std::vector<RewardPayoutData>& payouts
   for (const RewardPayoutData& payout : payouts) {
     const int bonus = doubled ? payout.Quantity : 0;
     stacks.push_back({payout.Subtype, payout.Quantity, bonus});
-    UserInventory::AddItem(payout.Subtype, payout.Quantity + bonus, /*saveData=*/false);
+    UserInventory::AddItem(payout.Subtype, payout.Quantity + bonus);
   }
   return stacks;
 }

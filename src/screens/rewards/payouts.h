@@ -12,8 +12,8 @@ class ItemReceivedThumbnail;
 
 /// With the payout's custom icon, when it has one.
 void ShowPayout(ItemReceivedThumbnail& thumbnail, const RewardPayoutData& payout);
-/// Adds each payout to the inventory, and as much again as a bonus when `doubled`. Answers what was given. In memory
-/// only: the claim stores it in one commit with its own mark (`UserQuest::OnQuestRewardPaid`, `OnLoginRewardPaid`).
+/// Adds each payout to the inventory, and as much again as a bonus when `doubled`, and saves. Answers what was given. A
+/// claim holds a `PreferenceBatch` around this and its own mark, so that both reach storage in one commit.
 std::vector<ItemStack> GrantPayouts(const std::vector<RewardPayoutData>& payouts, bool doubled = false);
 /// Redraws the coin and life counters, which a grant does not reach by itself.
 void UpdateCountersAfterGrant();

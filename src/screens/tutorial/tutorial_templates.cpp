@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "board/board_geometry.h"
 #include "board/hints/hint_hand.h"
-#include "board/look/board_extent.h"
-#include "board/setup/stage_setup.h"
-#include "engine/graphics/camera.h"
+#include "board/look/board_camera.h"
 #include "engine/interface/canvas.h"
 #include "engine/interface/cut_out.h"
 #include "engine/screen.h"
@@ -83,7 +80,7 @@ class DialogClearOfBoard : public Component {
  protected:
   void Update() override {
     auto& box = *Object().Get<RectTransform>();
-    const std::optional<Rect> board = BoardOnScreen();
+    const std::optional<Rect> board = BoardCamera::BoardOnScreen();
     const Rect parent = Object().Parent()->Get<RectTransform>()->ScreenRect();
     const float unit = Canvas::ScaleFactor();
     Vec2 offset = place.offset;
@@ -104,25 +101,12 @@ class DialogClearOfBoard : public Component {
   static constexpr float kHalfHeight = 150;
   static constexpr float kLeastWidth = 560;
   static constexpr float kMargin = 30;
-
-  /// The shelves' fronts in pixels, with the top of the furniture.
-  static std::optional<Rect> BoardOnScreen() {
-    const StageSetup* setup = StageSetup::Instance();
-    const Camera* camera = Camera::Main();
-    const std::optional<Rect> extent = setup ? BoardExtent(*setup) : std::nullopt;
-    if (!extent || !camera) return std::nullopt;
-    constexpr float kFurnitureAbove = 0.3F;
-    const Vec3 low = camera->WorldToScreenPoint({extent->min, board_geometry::kFrontFaceZ});
-    const Vec3 high = camera->WorldToScreenPoint({extent->max + Vec2(0, kFurnitureAbove), board_geometry::kFrontFaceZ});
-    return Rect{glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
-  }
 };
 
 /// Answers the text, whose parent is the box.
 Text& AddDialog(ui::Node parent, ui::Spot at) {
   RectTransform& box =
       ui::Column(parent, {.name = "Dialog", .padding = {70, 56, 70, 70}, .size = {kDialogWidth, 0}, .at = at});
-  box.Object().Add<DialogClearOfBoard>().place = at;
   ui::Background(box, ui::Surface::Frame);
   auto& appearing = box.Object().Add<SimpleAnimScale>();
   appearing.triggerAnim = TimeTriggerAnim::OnEnable;
@@ -140,6 +124,7 @@ Display& AddBoardDisplay(SceneObject& root) {
   display.unmaskGroup = veil.Object();
   display.unmaskTemplates = {HoleTemplate(kAroundGood), HoleTemplate(kAroundShelf)};
   display.textDialog = AddDialog(root, kDialogAboveBoard);
+  display.textDialog->Object().Parent()->template Add<DialogClearOfBoard>().place = kDialogAboveBoard;
   return display;
 }
 

@@ -17,17 +17,14 @@ std::string GetStoredText(std::string_view key);
 /// A copy set aside before is kept: the next one goes to ".unreadable-2", and so on.
 void SetAsideUnreadable(std::string_view key, std::string_view reason);
 
-/// None on a first run, and when the stored text was unreadable: the caller then stores its defaults. `setAside`, when
-/// given, tells the second case.
+/// None on a first run, and when the stored text was unreadable: the caller then stores its defaults.
 template <class T>
-std::optional<T> LoadStoredRecord(std::string_view key, bool* setAside = nullptr) {
-  if (setAside) *setAside = false;
+std::optional<T> LoadStoredRecord(std::string_view key) {
   try {
     const std::string text = GetStoredText(key);
     if (!text.empty()) return ParseRecord<T>(text);
   } catch (const std::exception& error) {
     SetAsideUnreadable(key, error.what());
-    if (setAside) *setAside = true;
   }
   return std::nullopt;
 }

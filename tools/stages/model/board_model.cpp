@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/controller/jam_rule.h"
 #include "tools/stages/model/dice.h"
 
 namespace shelfwise::stages {
 namespace {
 
 constexpr int kMiddleSlot = 1;
+static_assert(kSetSize == GameConst::MATCHABLE_PER_SET && kRowSlots == GameConst::ROW_CAPACITY);
 
 /// Webs give way from the top row down, and within a row from the left.
 std::vector<int> WebOrder(const Stage& stage) {
@@ -119,22 +121,19 @@ void BoardModel::RemoveWebLayer() {
   if (webbed != stock->webOrder.end()) --shelves[*webbed].web;
 }
 
-// As in the game, blocked shelves count as room, a dispenser never does, and four alike do not count as a set.
 bool BoardModel::NoMoveRuleApplies() const {
-  int freeSlots = 0;
-  int spaceNeeded = kSetSize;
-  for (const Shelf& shelf : Shelves()) {
-    if (!shelf.dispenser) freeSlots += shelf.FreeSlots();
-    if (shelf.dispenser && shelf.Count() > 0) spaceNeeded = 1;
+  std::array<FrontRowSummary, kMaxShelves> rows;
+  for (size_t i = 0; i < shelfCount; ++i) {
+    const Shelf& shelf = shelves[i];
+    std::ranges::copy(shelf.front, rows[i].goods.begin());
+    rows[i].dispenser = shelf.dispenser;
+    rows[i].locked = shelf.lock > 0;
+    rows[i].webbed = shelf.web > 0;
+    rows[i].door = shelf.door;
+    rows[i].key = std::ranges::any_of(shelf.front, [&](Kind kind) { return IsKey(kind); });
+    rows[i].takesDoor = !shelf.dispenser || shelf.Count() > 0;
   }
-  if (freeSlots == 0) return true;
-  if (freeSlots >= spaceNeeded) return false;
-
-  std::array<uint8_t, kMaxKinds> inFront{};
-  for (const Shelf& shelf : Shelves()) {
-    for (Kind kind : shelf.front) inFront[kind] += kind != 0;
-  }
-  return std::ranges::find(inFront, kSetSize) == inFront.end();
+  return IsJammed(std::span(rows.data(), shelfCount));
 }
 
 /// The shelves that take goods, with one standing for all the bare ones.

@@ -14,7 +14,7 @@ class PointerDisplay : public TextDisplay {
   Ref<ControlMarker> marker;
   /// Shown only when the target is a button.
   Ref<SceneObject> hand;
-  /// Kept below the marker.
+  /// Kept beside the marker, below it where there is room.
   Ref<RectTransform> dialogBox;
 
   void Setup(const TutorialData& data, SceneObject* stepObject) override;
