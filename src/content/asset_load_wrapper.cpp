@@ -1,5 +1,7 @@
 #include "content/asset_load_wrapper.h"
 
+#include <optional>
+
 #include "content/game_const.h"
 #include "content/powerup_data.h"
 #include "content/quests/quest_data.h"
@@ -17,6 +19,24 @@ namespace {
 
 /// Up to here "stage_data_set" can swap the stages, to try other openings on new players.
 constexpr int kLastOpeningStage = 10;
+
+/// An id names a file inside its folder, whoever supplied it: authored data, a stored record, the cloud or remote
+/// configuration. One that would reach into another folder, or out of the assets, is refused and logged; an empty one
+/// names nothing.
+std::optional<std::string> PathOf(std::string_view folder, std::string_view id) {
+  if (id.empty()) return std::nullopt;
+  if (id == "." || id == ".." || id.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+    Log::Error("Refusing the id '{}' under '{}': it is not a name inside that folder", id, folder);
+    return std::nullopt;
+  }
+  return AssetLoadWrapper::Join(folder, id);
+}
+
+template <class T>
+const T* LoadNamed(std::string_view folder, std::string_view id) {
+  const std::optional<std::string> path = PathOf(folder, id);
+  return path ? AssetLoadWrapper::LoadResources<T>(*path) : nullptr;
+}
 
 int LoopedStageNumber(int stageNumber) {
   constexpr int kLoopLength = GameConst::LIMIT_STAGE - GameConst::LIMIT_STAGE_v2 + 1;
@@ -36,7 +56,7 @@ std::string RemoteStageFolder(int stageNumber) {
 Template AssetLoadWrapper::LoadMatchable(std::string_view) { return Template::Load(MATCHABLE_TEMPLATE_BASE); }
 
 const Mesh* AssetLoadWrapper::LoadMesh(std::string_view itemId) {
-  return LoadResources<Mesh>(Join(MATCHABLE_MODEL_PATH, itemId));
+  return LoadNamed<Mesh>(MATCHABLE_MODEL_PATH, itemId);
 }
 
 Template AssetLoadWrapper::LoadShelfTemplate(ShelfData::ShelfType type) {
@@ -52,26 +72,28 @@ const StageData* AssetLoadWrapper::LoadStageData(int stageNumber, bool limitByMa
 
   const std::string key = StageData::SObjectPrefix + std::to_string(stageNumber);
   if (const std::string folder = RemoteStageFolder(stageNumber); !folder.empty()) {
-    const std::string path = Join(Join(STAGE_DATA_PATH, folder), key);
-    if (const auto* stage = LoadResources<StageData>(path)) return stage;
-    Log::Error("Failed to load stage data at {}", path);
+    if (const std::optional<std::string> setPath = PathOf(STAGE_DATA_PATH, folder)) {
+      if (const auto* stage = LoadNamed<StageData>(*setPath, key)) return stage;
+      Log::Error("Failed to load stage data at {}", Join(*setPath, key));
+    }
   }
   return LoadResources<StageData>(Join(STAGE_DATA_PATH, key));
 }
 
 const PowerupData* AssetLoadWrapper::LoadPowerupData(std::string_view id) {
-  return LoadResources<PowerupData>(Join(POWERUP_DATA_PATH, id));
+  return LoadNamed<PowerupData>(POWERUP_DATA_PATH, id);
 }
 
 const ShopItemData* AssetLoadWrapper::LoadShopItemData(std::string_view id) {
-  return LoadResources<ShopItemData>(Join(SHOP_DATA_PATH, id));
+  return LoadNamed<ShopItemData>(SHOP_DATA_PATH, id);
 }
 
-Picture AssetLoadWrapper::LoadItemIcon(std::string_view itemId) { return LoadPicture(Join(ITEM_ICON_PATH, itemId)); }
-
-const SkinData* AssetLoadWrapper::LoadSkinData(std::string_view id) {
-  return LoadResources<SkinData>(Join(SKIN_DATA_PATH, id));
+Picture AssetLoadWrapper::LoadItemIcon(std::string_view itemId) {
+  const std::optional<std::string> path = PathOf(ITEM_ICON_PATH, itemId);
+  return path ? LoadPicture(*path) : Picture();
 }
+
+const SkinData* AssetLoadWrapper::LoadSkinData(std::string_view id) { return LoadNamed<SkinData>(SKIN_DATA_PATH, id); }
 
 std::vector<const SkinData*> AssetLoadWrapper::LoadAllShelfSkinData() {
   std::vector<const SkinData*> skins;
@@ -82,17 +104,17 @@ std::vector<const SkinData*> AssetLoadWrapper::LoadAllShelfSkinData() {
 }
 
 const QuestData* AssetLoadWrapper::LoadQuestData(std::string_view id) {
-  return LoadResources<QuestData>(Join(QuestDataPath, id));
+  return LoadNamed<QuestData>(QuestDataPath, id);
 }
 
 const QuestTaskTypeData* AssetLoadWrapper::LoadQuestTaskTypeData(std::string_view id) {
-  return LoadResources<QuestTaskTypeData>(Join(QuestTaskTypeDataPath, id));
+  return LoadNamed<QuestTaskTypeData>(QuestTaskTypeDataPath, id);
 }
 
 std::string AssetLoadWrapper::GetDailyQuestId(int day) { return fmt::format(DailyQuestIdFormat, day + 1); }
 
 const DailyQuestData* AssetLoadWrapper::LoadDailyQuestData(int day) {
-  const auto* set = LoadResources<DailyQuestData>(Join(QuestDataPath, GetDailyQuestId(day)));
+  const auto* set = LoadNamed<DailyQuestData>(QuestDataPath, GetDailyQuestId(day));
   if (!set) Log::Error("No daily quest with id {}", day + 1);
   return set;
 }

@@ -22,7 +22,8 @@ struct SkinData;
 struct StageData;
 
 /// What is loaded lasts as long as the run, so the pointers may be kept. A missing asset is answered with null (or an
-/// empty picture) and no message; a malformed one is also logged.
+/// empty picture) and no message; a malformed one is also logged, and so is an id that is not a name inside its folder
+/// (one with a slash, or "..").
 class AssetLoadWrapper {
  public:
   static constexpr char MATCHABLE_TEMPLATE_BASE[] = "MatchItemBase";

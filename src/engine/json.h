@@ -9,7 +9,9 @@ namespace shelfwise {
 /// Keeps the order of an object's members.
 using Json = nlohmann::ordered_json;
 
-/// Raises a `std::exception` with the reason when the text is malformed or nested absurdly deep.
+/// The one reader of JSON text, for resources, remote values, stored records and the cloud alike. Its time grows with
+/// the length of the text, however many members an object has; a name given twice keeps its first place and its last
+/// value. Raises a `std::exception` with the reason when the text is malformed or nested absurdly deep.
 Json ParseJson(std::string_view text);
 
 }  // namespace shelfwise

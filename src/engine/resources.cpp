@@ -36,6 +36,8 @@ std::optional<fs::path> Locate(std::string_view file) {
 
 }  // namespace
 
+bool Resources::LeadsOut(std::string_view file) { return !StaysInside(file); }
+
 bool Resources::Exists(std::string_view file) {
   if (filesFound->contains(file)) return true;
   if (!Locate(file)) return false;

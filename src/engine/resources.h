@@ -24,14 +24,18 @@ class Resources {
     }));
   }
 
-  /// The same for a record that may be absent: a missing one is not logged.
+  /// The same for a record that may be absent: a missing one is not logged, but one whose path leads out of the assets
+  /// is.
   template <class T>
   static const T* LoadIfPresent(std::string_view path) {
-    return Exists(std::string(path) + ".json") ? Load<T>(path) : nullptr;
+    const std::string file = std::string(path) + ".json";
+    return Exists(file) || LeadsOut(file) ? Load<T>(path) : nullptr;
   }
 
-  /// `file` includes its extension. False for a name that is absolute or has a ".." step.
+  /// `file` includes its extension. False for a name that leads out of the assets.
   static bool Exists(std::string_view file);
+  /// Whether the name is absolute or has a ".." step. Such a name is refused whoever supplied it.
+  static bool LeadsOut(std::string_view file);
   /// None, logged, when the file is missing or refused.
   static std::optional<std::string> Read(std::string_view file);
   /// The sorted names, without the extension, of a folder's files that end in it.

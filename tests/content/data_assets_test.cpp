@@ -6,6 +6,7 @@
 #include "content/shop/skin_data.h"
 #include "content/stage/stage_data.h"
 #include "engine/graphics/material.h"
+#include "playerdata/inventory/items_id.h"
 #include "tests/support/game_test.h"
 
 namespace shelfwise {
@@ -81,6 +82,50 @@ TEST_F(DataAssetsTest, ASkinFindsItsResourcesByItsIdAndMissesThemQuietly) {
   EXPECT_EQ(skin->LoadFrameMaterial()->color, kBlack);
   EXPECT_FALSE(skin->SkinMaterial || skin->LoadPreview() || AssetLoadWrapper::LoadSkinData("nowhere"));
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// Owning a skin is an inventory entry under its id, which is read back only in that shape.
+TEST_F(DataAssetsTest, EveryShippedSkinIsNamedAsAnItem) {
+  LaunchBare();
+  for (const SkinData* skin : AssetLoadWrapper::LoadAllShelfSkinData()) {
+    EXPECT_TRUE(ItemsId::IsWellFormed(skin->GetId())) << skin->GetId();
+  }
+}
+
+// Ids also come from stored records, the cloud and remote configuration, where anything may stand.
+TEST_F(DataAssetsTest, AnIdNamesAFileInsideItsFolderAndNothingElse) {
+  enum Answer { Loads, Missing, Refused };
+  using Loader = std::function<bool(const std::string&)>;
+  const std::pair<std::string, Loader> loaders[] = {
+      {"skin_2", [](const std::string& id) { return AssetLoadWrapper::LoadSkinData(id) != nullptr; }},
+      {"magnet", [](const std::string& id) { return AssetLoadWrapper::LoadShopItemData(id) != nullptr; }},
+      {"shuffle", [](const std::string& id) { return AssetLoadWrapper::LoadPowerupData(id) != nullptr; }},
+      {"money", [](const std::string& id) { return static_cast<bool>(AssetLoadWrapper::LoadItemIcon(id)); }},
+      {"apple", [](const std::string& id) { return AssetLoadWrapper::LoadMesh(id) != nullptr; }},
+      {"Login", [](const std::string& id) { return AssetLoadWrapper::LoadQuestData(id) != nullptr; }},
+  };
+  LaunchBare();
+  for (const auto& [known, load] : loaders) {
+    std::string upper = known;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::pair<std::string, Answer> ids[] = {{known, Loads},
+                                                  {"no_such_id", Missing},
+                                                  {upper, Missing},
+                                                  {"", Missing},
+                                                  {known + ".", Missing},
+                                                  {"../../etc", Refused},
+                                                  {"..", Refused},
+                                                  {".", Refused},
+                                                  {"sub/" + known, Refused},
+                                                  {"../" + known, Refused},
+                                                  {"a\\b", Refused}};
+    for (const auto& [id, answer] : ids) {
+      SCOPED_TRACE(known + " / " + id);
+      log.Clear();
+      EXPECT_EQ(load(id), answer == Loads);
+      EXPECT_EQ(log.errors.size(), answer == Refused ? 1U : 0U);
+    }
+  }
 }
 
 }  // namespace

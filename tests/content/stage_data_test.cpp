@@ -91,7 +91,7 @@ TEST_F(StageDataTest, ARemoteFolderCannotLeadOutOfTheAssets) {
   const auto outside = std::filesystem::relative(data.Path(), assets.Path() / "StageData");
   LaunchWith(Json{{"stage_data_set", outside.string()}}.dump());
   EXPECT_EQ(ZoomOf(7), kShipped);
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Failed to load stage data at")));
+  EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(outside.string()), HasSubstr("not a name inside"))));
 }
 
 TEST_F(StageDataTest, UnreadableStageSourcesAreReportedOnceAndIgnored) {

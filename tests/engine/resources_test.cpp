@@ -50,5 +50,28 @@ TEST_F(ResourcesTest, WhatCannotBeLoadedIsLoggedWithItsPathAndReason) {
   }
 }
 
+// Each member used to be compared with every one before it, which took minutes on a large file.
+TEST_F(ResourcesTest, ARecordOfManyMembersIsReadInOnePass) {
+  constexpr int kMembers = 100'000;
+  std::string many = R"({"size": 3)";
+  for (int i = 0; i < kMembers; ++i) many += fmt::format(R"(,"k{}":{})", i, i);
+  assets.Write("many.json", many + R"(,"size": 4})");
+  const Thing* thing = Resources::Load<Thing>("many");
+  ASSERT_TRUE(thing);
+  EXPECT_EQ(thing->size, 4) << "a name given twice keeps its last value";
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(ResourcesTest, ARecordThatMayBeAbsentIsStillRefusedAloudWhenItsPathLeadsOut) {
+  data.Write("secret.json", R"({"size": 1})");
+  assets.Write("Things/ball.json", R"({"size": 3})");
+  const std::string outside = "../" + data.Path().filename().string() + "/secret";
+  for (const std::string& path : {outside, std::string("Things/../Things/ball"), (data.Path() / "secret").string()}) {
+    log.Clear();
+    EXPECT_FALSE(Resources::LoadIfPresent<Thing>(path));
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(path), HasSubstr("leads out")))) << path;
+  }
+}
+
 }  // namespace
 }  // namespace shelfwise

@@ -59,7 +59,7 @@ TEST_F(SavedRecordsTest, WhatWasSavedSurvivesARestartAndTheRestDoesNot) {
   UserInventory::GetItemOwnedAmount("shuffle");
   UserLifeTicket::UseTicket();
   UserInventory::AddItem(7, 1);
-  EXPECT_EQ(UserInventory::GetItemOwnedAmount("7"), 1) << "counted, but it names no item and is not read back";
+  EXPECT_EQ(UserInventory::GetItemOwnedAmount("7"), 1) << "it names no item, but another build may count it";
   UserStageProgress::OnLoseStage(1);
   UserStageProgress::Instance().Save();
   UserInventory::SetItemOwnedAmount("shuffle", 99);
@@ -68,7 +68,7 @@ TEST_F(SavedRecordsTest, WhatWasSavedSurvivesARestartAndTheRestDoesNot) {
 
   LaunchBare();
   EXPECT_EQ(UserInventory::Instance().Data().ToJson(),
-            R"({"itemsOwned":{"shuffle":2,"life_ticket":4},"version":null})");
+            R"({"itemsOwned":{"shuffle":2,"life_ticket":4,"7":1},"version":null})");
   EXPECT_EQ(UserLifeTicket::Instance().Data().ToJson(),
             R"({"beginRegenTime":"03/01/2026 09:00:00","unlimitedTime":null,"version":null})");
   EXPECT_EQ(
@@ -102,10 +102,9 @@ TEST_F(SavedRecordsTest, AnUnreadableRecordIsSetAsideAndTheOthersStay) {
   }
 }
 
-TEST_F(SavedRecordsTest, StoredCountsBelowZeroReadAsZeroAndIdsThatNameNoItemAreDropped) {
-  Store("USER_INVENTORY",
-        R"({"itemsOwned":{"money":-50,"magnet":-3,"../../etc":5,"life_ticket":-2147483648,"skin_2":1}})");
-  Store("USER_SKIN_INVENTORY", R"({"skinUnlockCounts":{"skin_3":-4,"nope":1,"skin_4":1}})");
+TEST_F(SavedRecordsTest, StoredCountsBelowZeroReadAsZero) {
+  Store("USER_INVENTORY", R"({"itemsOwned":{"money":-50,"magnet":-3,"life_ticket":-2147483648,"skin_2":1}})");
+  Store("USER_SKIN_INVENTORY", R"({"skinUnlockCounts":{"skin_3":-4,"skin_4":1}})");
   Store("USER_STAGE_PROGRESS", R"({"stageSavesData":{"1":{"defeatCountBeforeWin":-9}},"stagesPlayed":-3})");
   LaunchBare();
   EXPECT_EQ(UserInventory::Instance().Data().ToJson(),
@@ -117,6 +116,55 @@ TEST_F(SavedRecordsTest, StoredCountsBelowZeroReadAsZeroAndIdsThatNameNoItemAreD
   EXPECT_EQ(progress.stageSavesData.Find("1")->defeatCountBeforeWin, 0);
   EXPECT_TRUE(UserLifeTicket::OutOfLife());
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// A newer build may sell an item or a skin that this one lacks: what it stored must outlive a launch of this one.
+TEST_F(SavedRecordsTest, AnIdOfAnItemsShapeIsKeptKnownOrNotAndAnyOtherIsDropped) {
+  const std::pair<std::string, bool> ids[] = {{"magnet", true},  {"skin_2", true}, {"golden_wand", true},
+                                              {"skin_99", true}, {"7", true},      {"../../etc", false},
+                                              {"Magnet", false}, {"", false},      {"skin/2", false},
+                                              {"skin.2", false}, {"..", false},    {"gold wand", false}};
+  for (const auto& [id, kept] : ids) {
+    SCOPED_TRACE(id);
+    const std::string entry = fmt::format(R"("{}":4)", id);
+    Store("USER_INVENTORY", fmt::format(R"({{"itemsOwned":{{"money":5,{}}}}})", entry));
+    Store("USER_SKIN_INVENTORY", fmt::format(R"({{"idSkinUsing":"{}","skinUnlockCounts":{{{}}}}})", id, entry));
+    log.Clear();
+    LaunchBare();
+    EXPECT_EQ(UserInventory::Instance().Data().ToJson(),
+              fmt::format(R"({{"itemsOwned":{{"money":5{}}},"version":null}})", kept ? "," + entry : ""));
+    // An empty skin in use is the default one.
+    const std::string worn = kept || id.empty() ? fmt::format(R"("{}")", id) : "null";
+    EXPECT_EQ(UserSkinInventory::Instance().Data().ToJson(),
+              fmt::format(R"({{"idSkinUsing":{},"skinUnlockCounts":{{{}}}}})", worn, kept ? entry : ""));
+    ASSERT_TRUE(UserSkinInventory::GetSkinDataUsing());
+    EXPECT_EQ(UserSkinInventory::GetSkinDataUsing()->GetId(), id == "skin_2" ? "skin_2" : "skin_1");
+    EXPECT_THAT(log.errors, IsEmpty()) << "what was dropped never reached the assets";
+  }
+}
+
+TEST_F(SavedRecordsTest, ItemsAndSkinsOfANewerBuildGoBackToTheStoreAndTheCloudUnchanged) {
+  const std::string inventory =
+      R"({"itemsOwned":{"money":5,"life_ticket":5,"golden_wand":4,"skin_99":1},"version":null})";
+  const std::string skins = R"({"idSkinUsing":"skin_99","skinUnlockCounts":{"skin_98":1}})";
+  data.Write("cloud/SaveContainer",
+             fmt::format(R"({{"Id":"SaveContainer","Saves":{{"StageProgress":{{"stagesPlayed":9}},)"
+                         R"("Inventory":{},"SkinInventory":{}}}}})",
+                         inventory, skins));
+  Launch();  // A new device: the start-up takes the cloud's copy.
+  ASSERT_TRUE(RunUntil([] { return UserStageProgress::Instance().Data().stagesPlayed == 9; }));
+  UserInventory::AddCurrency(CurrencyType::Money, 1);
+  UserSkinInventory::AddSkinUnlockCount("skin_3");
+  Wait(1);
+
+  const std::string earned = R"({"itemsOwned":{"money":6,"life_ticket":5,"golden_wand":4,"skin_99":1},"version":null})";
+  const std::string watched = R"({"idSkinUsing":"skin_99","skinUnlockCounts":{"skin_98":1,"skin_3":1}})";
+  EXPECT_EQ(Stored("USER_INVENTORY"), earned);
+  EXPECT_EQ(Stored("USER_SKIN_INVENTORY"), watched);
+  const Json cloud = Json::parse(data.Read("cloud/SaveContainer")).at("Saves");
+  EXPECT_EQ(cloud.at("Inventory").dump(), earned);
+  EXPECT_EQ(cloud.at("SkinInventory").dump(), watched);
+  EXPECT_TRUE(UserSkinInventory::GetSkinDataUsing()->IsDefaultSkin()) << "this build has no such skin to show";
 }
 
 TEST_F(SavedRecordsTest, AmountsGoBelowZeroButStopAtTheLimitsOfAnInteger) {

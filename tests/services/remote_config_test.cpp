@@ -13,6 +13,7 @@ namespace shelfwise {
 namespace {
 
 using Remote = FirebaseRemoteConfigHelper;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -125,6 +126,28 @@ TEST_F(RemoteConfigTest, AnUnreadableCacheIsSetAsideAndTheSeedTakesItsPlace) {
     EXPECT_EQ(Preferences::GetString("REMOTE_CONFIG_CACHE.unreadable"), cases[0].first);
     EXPECT_THAT(log.errors, SizeIs(1));
   }
+}
+
+// The file may hold anything: nesting without end, or a member for each of many thousand keys.
+TEST_F(RemoteConfigTest, ValuesNestedWithoutEndAreIgnoredAndManyValuesAreReadInOnePass) {
+  Serve(R"({"n": 1})");
+  for (const std::string& nested : {std::string(100'000, '['), R"({"n": )" + std::string(65, '[')}) {
+    data.Write("remote-config.json", nested);
+    log.Clear();
+    LaunchAndFetch();
+    EXPECT_EQ(Remote::GetInt("n", 3), 1) << "the shipped values stand";
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("remote-config.json"), HasSubstr("nested too deeply"))));
+  }
+
+  constexpr int kValues = 100'000;
+  std::string many = R"({"n": 7)";
+  for (int i = 0; i < kValues; ++i) many += fmt::format(R"(,"k{}":{})", i, i);
+  data.Write("remote-config.json", many + "}");
+  log.Clear();
+  LaunchAndFetch();
+  EXPECT_EQ(Remote::GetInt("n", 3), 7);
+  EXPECT_EQ(Remote::GetInt(fmt::format("k{}", kValues - 1), 3), kValues - 1);
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(RemoteConfigTest, WithoutAnalyticsNothingIsFetchedAndOnlyLaterCallersHearOfIt) {

@@ -50,6 +50,19 @@ TEST(Records, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValueInMapsLargeAndSmall
   }
 }
 
+TEST(Records, AStoredRecordOfManyMembersIsReadInOnePassAndOneNestedTooDeeplyIsRefused) {
+  constexpr int kMembers = 100'000;
+  std::string many = R"({"flags":{)";
+  for (int i = 0; i < kMembers; ++i) many += fmt::format(R"({}"k{}":true)", i > 0 ? "," : "", i);
+  EXPECT_EQ(ParseRecord<Sample>(many + "}}").flags.Count(), kMembers);
+
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_NO_THROW(ParseRecord<Sample>(R"({"extra":)" + nested(63) + "}"));
+  EXPECT_THAT([&] { ParseRecord<Sample>(R"({"extra":)" + nested(64) + "}"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StrEq("nested too deeply")));
+  EXPECT_THROW(ParseRecord<Sample>(std::string(1'000'000, '[')), std::runtime_error);
+}
+
 TEST(Records, ACopiedMapFindsItsOwnValues) {
   OrderedMap<int> first;
   first["a"] = 1;

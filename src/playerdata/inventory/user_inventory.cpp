@@ -1,11 +1,7 @@
 #include "playerdata/inventory/user_inventory.h"
 
 #include <algorithm>
-#include <iterator>
-#include <vector>
 
-#include "content/asset_load_wrapper.h"
-#include "engine/resources.h"
 #include "playerdata/cloud/gpg_save_utils.h"
 #include "playerdata/inventory/player_item.h"
 #include "playerdata/saturating_add.h"
@@ -21,24 +17,13 @@ int& Amount(std::string_view itemId) {
   return UserInventory::Instance().Data().itemsOwned.FindOrAdd(itemId, PlayerItem::StartingAmount(itemId));
 }
 
-/// Owning a skin is having an entry under its id.
-bool NamesAnItem(std::string_view id, const std::vector<std::string>& skins) {
-  static constexpr std::string_view kItems[] = {
-      ItemsId::MoneyItemId,       ItemsId::StarFame,     ItemsId::LifeTicket,  ItemsId::UnlimitedLife,
-      ItemsId::MoneyGained,       ItemsId::PU_Magnet,    ItemsId::PU_AddShelf, ItemsId::PU_TimeBooster,
-      ItemsId::PU_MultiplyIncome, ItemsId::PU_MatchWand, ItemsId::PU_Shuffle,  ItemsId::PU_CloneSwap};
-  return std::find(std::begin(kItems), std::end(kItems), id) != std::end(kItems) ||
-         std::binary_search(skins.begin(), skins.end(), id);
-}
-
 }  // namespace
 
 void ReadValue(JsonValue json, UserInventoryData& data) {
   ReadFields(json, data);
-  const std::vector<std::string> skins = Resources::List(AssetLoadWrapper::SKIN_DATA_PATH);  // In order.
   OrderedMap<int> kept;
   for (const auto& [id, amount] : data.itemsOwned) {
-    if (NamesAnItem(id, skins)) kept[id] = std::max(amount, 0);
+    if (ItemsId::IsWellFormed(id)) kept[id] = std::max(amount, 0);
   }
   data.itemsOwned = std::move(kept);
 }

@@ -24,7 +24,8 @@ struct UserInventoryData : JsonSaveData {
   }
 };
 
-/// The store and the cloud may hold anything: an amount below 0 reads as 0, and an id that names no item is dropped.
+/// The store and the cloud may hold anything: an amount below 0 reads as 0, and an id that is not well formed is
+/// dropped. One that this build does not know stays, so that it reads back and goes to the cloud unchanged.
 void ReadValue(JsonValue json, UserInventoryData& data);
 
 /// A spend is an addition of a negative amount, and nothing stops at 0: whoever spends checks the amount first.

@@ -1,12 +1,11 @@
 #include "playerdata/skins/user_skin_inventory.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "content/asset_load_wrapper.h"
 #include "content/game_const.h"
-#include "engine/resources.h"
 #include "playerdata/cloud/gpg_save_utils.h"
+#include "playerdata/inventory/items_id.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "playerdata/saturating_add.h"
 #include "services/const.h"
@@ -17,10 +16,12 @@ namespace shelfwise {
 
 void ReadValue(JsonValue json, UserSkinData& data) {
   ReadFields(json, data);
-  const std::vector<std::string> skins = Resources::List(AssetLoadWrapper::SKIN_DATA_PATH);  // In order.
+  if (data.idSkinUsing && !data.idSkinUsing->empty() && !ItemsId::IsWellFormed(*data.idSkinUsing)) {
+    data.idSkinUsing.reset();
+  }
   OrderedMap<int> kept;
   for (const auto& [id, count] : data.skinUnlockCounts) {
-    if (std::binary_search(skins.begin(), skins.end(), id)) kept[id] = std::max(count, 0);
+    if (ItemsId::IsWellFormed(id)) kept[id] = std::max(count, 0);
   }
   data.skinUnlockCounts = std::move(kept);
 }
@@ -40,7 +41,8 @@ bool UserSkinInventory::IsUnlockSkin(std::string_view skinId) {
 
 const SkinData* UserSkinInventory::GetSkinDataUsing() {
   const std::string id = Instance().Data().idSkinUsing.value_or("");
-  return AssetLoadWrapper::LoadSkinData(id.empty() ? GameConst::DEFAULT_SKIN_ID : id);
+  if (const SkinData* skin = id.empty() ? nullptr : AssetLoadWrapper::LoadSkinData(id)) return skin;
+  return AssetLoadWrapper::LoadSkinData(GameConst::DEFAULT_SKIN_ID);
 }
 
 void UserSkinInventory::SetSkinUsing(std::string_view skinId) {

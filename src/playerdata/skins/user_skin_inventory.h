@@ -25,7 +25,7 @@ struct UserSkinData : JsonSaveData {
   }
 };
 
-/// A count below 0 reads as 0, and one for an id that names no skin is dropped.
+/// A count below 0 reads as 0. An id that is not well formed is dropped; one that this build does not know stays.
 void ReadValue(JsonValue json, UserSkinData& data);
 
 class UserSkinInventory : public UserSaveManager<UserSkinData> {
@@ -39,7 +39,7 @@ class UserSkinInventory : public UserSaveManager<UserSkinData> {
   /// Whether the inventory has an entry for the skin. The default skin needs none, so ask `SkinData::IsDefaultSkin`
   /// too.
   static bool IsUnlockSkin(std::string_view skinId);
-  /// Null when the skin's asset is missing.
+  /// The default skin's when the skin in use is one that this build does not have; null when that is missing too.
   static const SkinData* GetSkinDataUsing();
   static void SetSkinUsing(std::string_view skinId);
   static void UnlockSkin(std::string_view skinId, bool use = true);

@@ -26,7 +26,8 @@ class JsonValue {
  public:
   JsonValue(const Json& json) : json(json) {}
 
-  /// Hands `read` the text's value. Raises a `std::exception` when the text is malformed or nested absurdly deep.
+  /// Hands `read` the text's value, read by `ParseJson`. Raises a `std::exception` when the text is malformed or nested
+  /// absurdly deep.
   static void Parse(std::string_view text, const std::function<void(JsonValue)>& read);
 
   const Json& Raw() const { return json; }
