@@ -253,11 +253,15 @@ TEST_F(CloudSaveTest, ARecordSetAsideOfflineWaitsForTheCloudsCopyAndKeepsWhatWas
 }
 
 TEST_F(CloudSaveTest, OnlyWhatPlainlyAddsUpIsAddedToTheCloudsEntry) {
-  UserInventoryData inventory = ParseRecord<UserInventoryData>(R"({"itemsOwned":{"money":100,"shuffle":4}})");
-  AddEarnedSinceDefaults(inventory, ParseRecord<UserInventoryData>(
-                                        R"({"itemsOwned":{"money":30,"shuffle":1,"magnet":5,"life_ticket":0}})"));
+  UserInventoryData inventory =
+      ParseRecord<UserInventoryData>(R"({"itemsOwned":{"money":100,"shuffle":4,"skin_2":1}})");
+  AddEarnedSinceDefaults(
+      inventory, ParseRecord<UserInventoryData>(R"({"itemsOwned":{"money":30,"shuffle":1,"magnet":5,"life_ticket":0,)"
+                                                R"("skin_2":1,"skin_3":1}})"));
   EXPECT_EQ(inventory.ToJson(),
-            R"({"itemsOwned":{"money":130,"shuffle":3,"magnet":5,"life_ticket":0},"version":null})");
+            R"({"itemsOwned":{"money":130,"shuffle":3,"skin_2":1,"magnet":5,"life_ticket":0,"skin_3":1},)"
+            R"("version":null})")
+      << "a skin bought on both sides is owned once";
 
   UserStageProgressData progress = ParseRecord<UserStageProgressData>(
       R"({"stageSavesData":{"3":{"stageID":3,"isCompleted":true}},"stagesPlayed":9,"lastPlayedStageID":10})");

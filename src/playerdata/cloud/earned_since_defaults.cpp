@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/asset_load_wrapper.h"
 #include "playerdata/inventory/player_item.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "playerdata/progress/user_stage_progress.h"
@@ -21,7 +22,9 @@ void AddEarnedSinceDefaults(UserInventoryData& entry, const UserInventoryData& r
     // Both sides count from the starting amount when they have no entry for the id.
     const int start = PlayerItem::StartingAmount(id);
     int& merged = entry.itemsOwned.FindOrAdd(id, start);
-    merged = AddCount(merged, SaturatingAdd(amount, -start));
+    // A skin is owned or not: bought on both sides, it is owned once.
+    merged =
+        AssetLoadWrapper::LoadSkinData(id) ? std::max(merged, amount) : AddCount(merged, SaturatingAdd(amount, -start));
   }
 }
 
