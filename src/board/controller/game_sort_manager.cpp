@@ -319,8 +319,9 @@ void GameSortManager::OnWin() {
   LogStageWon(*sessionData, before.isCompleted ? std::nullopt : std::optional(before.defeatCountBeforeWin));
 }
 
+// Play time: under a full-screen advertisement the last set is still to be seen clearing when it closes.
 Task<> GameSortManager::ShowWinScreen() {
-  co_await GameSeconds(kWinScreenDelay);
+  co_await PlaySeconds(kWinScreenDelay);
   Manager::Add(kWinScreen, sessionData);
   ReportTask(_winTask);
 }
