@@ -101,15 +101,17 @@ void GameSortController::Retry() {
   if (!canAfford) return PopupOutOfLifeController::ShowBeforeStage();
 
   const auto replay = [this] {
+    // The old attempt must not end under the advertisement, nor open its screen over the new one.
+    const bool costsLife = gameManager->Abandon();
     AdsUtils::ShowInterstitial(AdPlacement::Gameplay_Replay_Interstitial_302,
-                               {this, &GameSortController::SpendLifeAndReload}, true);
+                               {this, [this, costsLife] { Reload(costsLife); }}, true);
   };
   Manager::Add(PopupQuitConfirmController::POPUPQUITCONFIRM_SCENE_NAME,
                PopupData(PopupType::YES_NO, "Replay?", "", {this, replay}, nullptr));
 }
 
-void GameSortController::SpendLifeAndReload() {
-  UserLifeTicket::UseTicket(1);
+void GameSortController::Reload(bool spendLife) {
+  if (spendLife) UserLifeTicket::UseTicket(1);
   LoadStage(StageNumber());
 }
 
