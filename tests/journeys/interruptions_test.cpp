@@ -155,6 +155,49 @@ INSTANTIATE_TEST_SUITE_P(, RaceTest,
                                          Race{"QuitAfterTheWin", "OnQuitButton", 20, true, 5}),
                          [](const auto& info) { return info.param.name; });
 
+// However the last screen of a stage came to stand over a board whose game time stands still, it leaves.
+
+struct Leaving {
+  const char* name;
+  bool won;
+  const char* button;
+  /// 0 for home.
+  int stage;
+};
+
+class LeavingTest : public JourneyTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingTest, TheLastScreenLeavesWhenGameTimeStandsStill) {
+  const Leaving& leaving = GetParam();
+  WriteStage(3, leaving.won ? TinyBoard::TwoSets : TinyBoard::DeadEnd);
+  StartStage();
+  if (leaving.won) {
+    WinTwoSets();
+  } else {
+    ReachDeadEnd();
+    Wait(1);
+    Tap("OnConfirmOutOfMove");
+    Reach("RevivePrompt");
+    Tap("OnGiveUpButton");
+    Reach("ResultLose");
+  }
+  Clock::SetTimeScale(0);
+  DoubleTap(leaving.button);
+  if (leaving.stage > 0) {
+    ReachStage(leaving.stage);
+  } else {
+    Reach("Home");
+  }
+  EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingTest,
+                         testing::Values(Leaving{"WinToTheNextStage", true, "OnSkipRewardButton", 4},
+                                         Leaving{"WinToHome", true, "OnHomeButton", 0},
+                                         Leaving{"LossToAnotherTry", false, "Retry", 3},
+                                         Leaving{"LossToHome", false, "GoHome", 0}),
+                         [](const auto& info) { return info.param.name; });
+
 class NetworkTest : public JourneyTest {
  protected:
   void SetUp() override {
