@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "ads/facade/ad_cover.h"
 #include "ads/facade/ad_services.h"
 #include "app/catalogue.h"
 #include "engine/scene.h"
@@ -40,6 +41,7 @@ Game::Game(GameOptions options) : dataFolder(options.player.dataFolder), player(
   RegisterScenes();
   StartAppServices();
   StartAdTracking();
+  AdCover::HoldPlayClock();
   if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
 }
 

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/play_clock.h"
 #include "engine/player.h"
 
 namespace shelfwise {
@@ -71,6 +72,7 @@ void Clock::BeginFrame(double realSeconds) {
   s.unsteppedTime += gameSeconds;
   s.realDelta = static_cast<float>(realSeconds);
   s.delta = static_cast<float>(gameSeconds);
+  PlayClock::BeginFrame(gameSeconds);
 }
 
 void Clock::PassInBackground(double realSeconds) { state->realTime += realSeconds; }

@@ -1,4 +1,5 @@
-/// The three times of a run: game time (scaled), real time and the local wall clock.
+/// The three times of a run: game time (scaled), real time and the local wall clock. Play time, in `PlayClock`, follows
+/// game time.
 #pragma once
 
 #include <chrono>

@@ -4,6 +4,7 @@
 
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/play_clock.h"
 #include "engine/player.h"
 
 namespace shelfwise::detail {
@@ -61,6 +62,8 @@ bool Scheduler::IsDue(TaskState& task) {
   switch (task.wait) {
     case Wait::GameTime:
       return Clock::GameTime() >= task.deadline - kTimeTolerance;
+    case Wait::PlayTime:
+      return PlayClock::Time() >= task.deadline - kTimeTolerance;
     case Wait::RealTime:
       return Clock::RealTime() >= task.deadline - kTimeTolerance;
     case Wait::Task:

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/play_clock.h"
 #include "engine/scheduler.h"
 
 namespace shelfwise {
@@ -41,7 +42,9 @@ bool PromiseBase::Suspend(std::coroutine_handle<> frame, TaskState::Wait wait, d
 
   state->frame = frame;
   state->suspendedFrame = Clock::Frame();
-  state->deadline = seconds + (wait == Wait::RealTime ? Clock::RealTime() : Clock::GameTime());
+  state->deadline = seconds + (wait == Wait::RealTime   ? Clock::RealTime()
+                               : wait == Wait::PlayTime ? PlayClock::Time()
+                                                        : Clock::GameTime());
   if (state->awaited) state->awaited->waiters.push_back(state);
   Scheduler::Park(state);
   return true;

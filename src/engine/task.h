@@ -28,7 +28,7 @@ namespace detail {
 enum class TaskStatus { Running, Finished, Cancelled };
 
 struct TaskState {
-  enum class Wait { Nothing, Frame, GameTime, RealTime, Condition, Tween, Task };
+  enum class Wait { Nothing, Frame, GameTime, PlayTime, RealTime, Condition, Tween, Task };
 
   TaskStatus status = TaskStatus::Running;
   std::coroutine_handle<> frame;  ///< Set while suspended.
@@ -164,6 +164,8 @@ class Task : public TaskHandle {
 /// Each timed wait lasts at least until the next frame.
 inline detail::TimedWait NextFrame() { return {detail::TaskState::Wait::Frame, 0}; }
 inline detail::TimedWait GameSeconds(double seconds) { return {detail::TaskState::Wait::GameTime, seconds}; }
+/// Stands still while the game is covered (see `PlayClock`).
+inline detail::TimedWait PlaySeconds(double seconds) { return {detail::TaskState::Wait::PlayTime, seconds}; }
 inline detail::TimedWait RealSeconds(double seconds) { return {detail::TaskState::Wait::RealTime, seconds}; }
 inline detail::TimedWait Seconds(double seconds, bool realTime) {
   return realTime ? RealSeconds(seconds) : GameSeconds(seconds);

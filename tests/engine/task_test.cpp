@@ -1,5 +1,6 @@
 #include "engine/task.h"
 
+#include "engine/play_clock.h"
 #include "engine/tween.h"
 #include "tests/support/engine_test.h"
 
@@ -11,6 +12,10 @@ struct Worker : Component {
     co_await Seconds(seconds, realTime);
     ++steps;
     co_return 42;
+  }
+  Task<> Play(double seconds) {
+    co_await PlaySeconds(seconds);
+    ++steps;
   }
   Task<> Await(Task<int> other) {
     answer = co_await other;
@@ -55,6 +60,29 @@ TEST_F(TaskTest, GameWaitsStopWithGameTimeAndRealWaitsDoNot) {
   Clock::SetTimeScale(1);
   Frames(30);
   EXPECT_FALSE(game.IsRunning());
+}
+
+TEST_F(TaskTest, PlayWaitsStandUnderACoverAndGameWaitsDoNot) {
+  bool covered = false;
+  PlayClock::Cover() = {kNoOwner, [&covered] { return covered; }};
+  const auto play = worker.Play(0.5);
+  const auto game = worker.Answer(0.5);
+  Frames(15);
+  covered = true;
+  const double playTime = PlayClock::Time();
+  Frames(60);
+  EXPECT_EQ(PlayClock::Time(), playTime);
+  EXPECT_EQ(PlayClock::Delta(), 0);
+  EXPECT_EQ(PlayClock::FixedDelta(), 0);
+  EXPECT_FALSE(game.IsRunning());
+  EXPECT_TRUE(play.IsRunning());
+
+  covered = false;
+  Frames(14);
+  EXPECT_TRUE(play.IsRunning());
+  Frames();
+  EXPECT_FALSE(play.IsRunning());
+  EXPECT_EQ(PlayClock::FixedDelta(), Clock::kFixedDelta);
 }
 
 TEST_F(TaskTest, AChainOfTasksEndsInTheFrameOfItsLastWait) {

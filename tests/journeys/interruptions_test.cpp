@@ -89,6 +89,115 @@ TEST_F(PauseMenuTest, AReplayNeedsTwoLivesOrUnlimitedOnes) {
   Reach("PopupQuitConfirm");
 }
 
+// The last set of a stage clears as the player opens the pause menu, and the win lands before the answer or after it.
+
+struct Race {
+  const char* name;
+  const char* leaveBy;
+  /// Between the winning drop and the tap on the menu.
+  int frames;
+  bool wonBeforeTheAnswer;
+  int livesLeft;
+};
+
+class RaceTest : public PauseMenuTest, public testing::WithParamInterface<Race> {
+ protected:
+  /// Holds an interstitial up for longer than the win screen waits, and notes whether that ever comes.
+  bool SitThroughAd() {
+    bool winScreen = false;
+    const auto watch = [&] {
+      winScreen |= Ui().TopScreen() == "ResultWin" || Ui().Shows("complete");
+      return Ui().ad == "interstitial";
+    };
+    if (!RunUntil(watch, 5)) return winScreen;
+    for (int frame = 0; frame < 180; ++frame) {
+      driver->Frame();
+      watch();
+    }
+    Tap("CloseAd");
+    return winScreen;
+  }
+};
+
+TEST_P(RaceTest, NothingOfTheAttemptLandsOnceTheAnswerIsGiven) {
+  const Race& race = GetParam();
+  data.Write("remote-config.json", R"({"time_between_inter_sec": 0})");
+  WriteStage(3, TinyBoard::TwoSets);
+  StartStage({.stagesPlayed = 20});
+  Play({1, 0}, {0, 2});
+  Drag({2, 1}, {1, 0});
+  for (int frame = 0; frame < race.frames; ++frame) driver->Frame();
+  driver->Tap("OnSettingButton");
+  Reach("Settings");
+  driver->Tap(race.leaveBy);
+  Reach("PopupQuitConfirm");
+  ASSERT_EQ(Board().won, race.wonBeforeTheAnswer);
+
+  driver->Tap("OnOkButton");
+  EXPECT_FALSE(SitThroughAd());
+  if (std::string_view(race.leaveBy) == "OnReplayButton") {
+    ReachStage(3);
+    Wait(3);
+    EXPECT_FALSE(Board().won);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+  } else {
+    Reach("Home");
+  }
+  EXPECT_EQ(Ui().screens.size(), 1U) << Ui().TopScreen();
+  EXPECT_EQ(Lives(), race.livesLeft);
+}
+
+// A stage that has been won costs no life to leave.
+INSTANTIATE_TEST_SUITE_P(, RaceTest,
+                         testing::Values(Race{"ReplayBeforeTheWin", "OnReplayButton", 0, false, 4},
+                                         Race{"ReplayAfterTheWin", "OnReplayButton", 20, true, 5},
+                                         Race{"QuitBeforeTheWin", "OnQuitButton", 0, false, 4},
+                                         Race{"QuitAfterTheWin", "OnQuitButton", 20, true, 5}),
+                         [](const auto& info) { return info.param.name; });
+
+// However the last screen of a stage came to stand over a board whose game time stands still, it leaves.
+
+struct Leaving {
+  const char* name;
+  bool won;
+  const char* button;
+  /// 0 for home.
+  int stage;
+};
+
+class LeavingTest : public JourneyTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingTest, TheLastScreenLeavesWhenGameTimeStandsStill) {
+  const Leaving& leaving = GetParam();
+  WriteStage(3, leaving.won ? TinyBoard::TwoSets : TinyBoard::DeadEnd);
+  StartStage();
+  if (leaving.won) {
+    WinTwoSets();
+  } else {
+    ReachDeadEnd();
+    Wait(1);
+    Tap("OnConfirmOutOfMove");
+    Reach("RevivePrompt");
+    Tap("OnGiveUpButton");
+    Reach("ResultLose");
+  }
+  Clock::SetTimeScale(0);
+  DoubleTap(leaving.button);
+  if (leaving.stage > 0) {
+    ReachStage(leaving.stage);
+  } else {
+    Reach("Home");
+  }
+  EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingTest,
+                         testing::Values(Leaving{"WinToTheNextStage", true, "OnSkipRewardButton", 4},
+                                         Leaving{"WinToHome", true, "OnHomeButton", 0},
+                                         Leaving{"LossToAnotherTry", false, "Retry", 3},
+                                         Leaving{"LossToHome", false, "GoHome", 0}),
+                         [](const auto& info) { return info.param.name; });
+
 class NetworkTest : public JourneyTest {
  protected:
   void SetUp() override {

@@ -28,6 +28,18 @@ TEST_P(MonkeyTest, BreaksNothingInAShortEpisode) {
 // Two for each advertising path.
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(1, 5));
 
+class MendedEpisodeTest : public testing::TestWithParam<int> {};
+
+TEST_P(MendedEpisodeTest, PlaysAsLongAsTheMonkeyDoesAndBreaksNothing) {
+  constexpr double kGameSeconds = 600;
+  const TempFolder data;
+  EXPECT_NO_THROW(PlayEpisode(GetParam(), kGameSeconds, data.Path())) << LastActions(data.Path());
+}
+
+// Seeds of episodes that once failed. 700223: a win landed under the interstitial of a replay, over the stage played
+// again, and its screen waited for game time that stood still.
+INSTANTIATE_TEST_SUITE_P(Seeds, MendedEpisodeTest, testing::Values(700223));
+
 TEST(MonkeyWatch, NoticesADeadEndADebtAndAnException) {
   const TempFolder data;
   Random random(1);

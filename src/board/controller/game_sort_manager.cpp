@@ -325,14 +325,15 @@ void GameSortManager::OnWin() {
   const StageSaveData before = UserStageProgress::GetStageSave(sessionData->StageID);
   UserStageProgress::CompleteStage(sessionData->StageID);
   UserStageProgress::Instance().Save();
-  ShowWinScreen();
+  winScreen = ShowWinScreen();
 
   sessionData->TimePlayedSec = clock->TimerStageSec();
   LogStageWon(*sessionData, before.isCompleted ? std::nullopt : std::optional(before.defeatCountBeforeWin));
 }
 
+// Play time: under a full-screen advertisement the last set is still to be seen clearing when it closes.
 Task<> GameSortManager::ShowWinScreen() {
-  co_await GameSeconds(kWinScreenDelay);
+  co_await PlaySeconds(kWinScreenDelay);
   Manager::Add(kWinScreen, sessionData);
   ReportTask(_winTask);
 }
@@ -356,11 +357,13 @@ void GameSortManager::OnLose() {
   if (sessionData->ReviveCount == 0 && showRevivePrompt) return showRevivePrompt(sessionData);
 
   UserLifeTicket::UseTicket(1);
+  lifeSpent = true;
   Manager::Add(kLoseScreen, sessionData);
   LogStageLost(*sessionData);
 }
 
 void GameSortManager::OnRevive(const GameEvent& event) {
+  if (abandoned) return;
   _lost = false;
   ++sessionData->ReviveCount;
   const std::optional<std::string> powerupId = event.PowerupId();
@@ -372,6 +375,18 @@ void GameSortManager::OnRevive(const GameEvent& event) {
   // No further move would find out that the last set cleared, or the board jammed, just as the attempt was lost.
   CheckWin();
   if (std::exchange(noticeWasCutShort, false)) CheckPossibleMove();
+}
+
+// The end of an attempt that the player leaves.
+
+bool GameSortManager::Abandon() {
+  if (std::exchange(abandoned, true)) return false;
+  CancelDrag();
+  HideNoMoveNotice();
+  // The stage has been won for good: only its screen is left out.
+  if (winScreen.IsRunning()) ReportTask(_winTask);
+  winScreen.Cancel();
+  return !_won && !lifeSpent;
 }
 
 }  // namespace shelfwise

@@ -91,7 +91,8 @@ class GameSortManager : public Component {
   bool HasWon() const { return _won; }
   /// Until a revive.
   bool HasLost() const { return _lost; }
-  bool GameHasEnded() const { return _won || _lost; }
+  /// Won, lost or abandoned.
+  bool GameHasEnded() const { return _won || _lost || abandoned; }
 
   /// No drag, powerup token or shelf check is under way.
   bool CanUsePowerup() const;
@@ -110,6 +111,10 @@ class GameSortManager : public Component {
   void TogglePauseGameClock(bool paused);
   /// The player's tap on the no-move notice.
   void OnConfirmOutOfMove();
+  /// Ends the attempt where it stands, for a replay or a quit that the player has confirmed: nothing of it (its win,
+  /// its loss, their screens) lands afterwards. Answers whether leaving costs a life, which it does unless the stage
+  /// was won or its loss has already taken one.
+  bool Abandon();
 
  protected:
   void OnDestroy() override;
@@ -146,7 +151,11 @@ class GameSortManager : public Component {
   bool started = false;
   bool _won = false;
   bool _lost = false;
+  bool abandoned = false;
+  /// The loss took its life.
+  bool lifeSpent = false;
   bool finishedGameStartAnim = false;
+  TaskHandle winScreen;
 
   TaskHandle noMoveNotice;
   bool outOfMoveNotificationDelayClick = true;

@@ -1,9 +1,8 @@
 #include "board/hints/hint_base.h"
 
-#include "ads/facade/ad_cover.h"
 #include "board/controller/game_sort_manager.h"
 #include "board/setup/stage_setup.h"
-#include "engine/clock.h"
+#include "engine/play_clock.h"
 #include "widgets/settings/hint_toggle.h"
 
 namespace shelfwise {
@@ -15,7 +14,7 @@ void HintBase::Setup(GameSortManager& manager) {
 
 const std::vector<Ref<Shelf>>& HintBase::Shelves() const { return stageSetup->CreatedShelves(); }
 
-void HintBase::SetNextHintTime() { timeShowHint = Clock::GameTime() + hintInterval; }
+void HintBase::SetNextHintTime() { timeShowHint = PlayClock::Time() + hintInterval; }
 
 void HintBase::OnGameEvent(const GameEvent& event) {
   if (GameEvent::MoveChangedGameState(event.EventType)) {
@@ -29,8 +28,7 @@ void HintBase::OnGameEvent(const GameEvent& event) {
 }
 
 void HintBase::Update() {
-  if (AdCover::HoldsPlay()) timeShowHint += Clock::Delta();  // Watching an advertisement is not a pause for thought.
-  if (!gameBegan || PausedForTutorial || Clock::GameTime() < timeShowHint) return;
+  if (!gameBegan || PausedForTutorial || PlayClock::Time() < timeShowHint) return;
   if (HintToggle::HintEnabled()) Hint();
   SetNextHintTime();
 }

@@ -14,7 +14,7 @@ struct GameEvent;
 
 class HintBase : public Component {
  public:
-  /// Seconds of game time without a move.
+  /// Seconds of play without a move: watching an advertisement is not a pause for thought.
   float hintInterval = 10;
   bool PausedForTutorial = false;
 

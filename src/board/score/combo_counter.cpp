@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "ads/facade/ad_cover.h"
 #include "board/board_debug_switches.h"
 #include "board/controller/game_sort_manager.h"
 #include "board/events/game_score_event.h"
-#include "engine/clock.h"
 #include "engine/interface/slider.h"
 #include "engine/interface/text.h"
+#include "engine/play_clock.h"
 
 namespace shelfwise {
 
@@ -57,8 +56,8 @@ void ComboCounter::SetHighestCombo(int count) {
 }
 
 void ComboCounter::Update() {
-  if (_comboCount <= 0 || AdCover::HoldsPlay()) return;
-  if (_retainDuration > 0) return SetRetainDuration(_retainDuration - Clock::Delta());
+  if (_comboCount <= 0) return;
+  if (_retainDuration > 0) return SetRetainDuration(_retainDuration - PlayClock::Delta());
   SetComboCount(0);
   GameScoreEvent::Trigger(GameScoreEvent::EventType::ComboEnd);
 }

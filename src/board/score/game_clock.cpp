@@ -1,11 +1,10 @@
 #include "board/score/game_clock.h"
 
-#include "ads/facade/ad_cover.h"
 #include "board/controller/game_sort_manager.h"
 #include "content/game_const.h"
 #include "content/stage/stage_objective.h"
-#include "engine/clock.h"
 #include "engine/interface/text.h"
+#include "engine/play_clock.h"
 
 namespace shelfwise {
 
@@ -41,8 +40,8 @@ void GameClock::SetMustWinBeforeTime(float seconds) {
 }
 
 void GameClock::Update() {
-  if (!gameBegan || PausedForTutorial || AdCover::HoldsPlay()) return;
-  _updateTimer += Clock::Delta();
+  if (!gameBegan || PausedForTutorial) return;
+  _updateTimer += PlayClock::Delta();
   if (_updateTimer < _checkInterval) return;
   _timerStageSec += _checkInterval;
   _updateTimer -= _checkInterval;

@@ -1,9 +1,8 @@
 #include "board/setup/conveyor_shelf.h"
 
-#include "ads/facade/ad_cover.h"
 #include "board/setup/stage_setup.h"
 #include "board/shelves/shelf.h"
-#include "engine/clock.h"
+#include "engine/play_clock.h"
 
 namespace shelfwise {
 
@@ -48,11 +47,11 @@ Vec3 ConveyorShelf::Wrap(Vec3 position) const {
 }
 
 void ConveyorShelf::MoveShelf(Shelf& shelf) const {
-  shelf.MoveTo(Wrap(shelf.Object().Position() + GetSpeed() * Clock::kFixedDelta));
+  shelf.MoveTo(Wrap(shelf.Object().Position() + GetSpeed() * PlayClock::FixedDelta()));
 }
 
 void ConveyorShelf::FixedUpdate() {
-  if (_isEditMode || AdCover::HoldsPlay()) return;
+  if (_isEditMode) return;
   for (const Ref<Shelf>& shelf : _containedShelf) {
     if (shelf) MoveShelf(*shelf);
   }

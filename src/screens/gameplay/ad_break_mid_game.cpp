@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "ads/facade/ad_cover.h"
 #include "ads/facade/ads_utils.h"
 #include "ads/facade/placement_ids.h"
 #include "ads/formats/manager/vorel_ads_manager.h"
@@ -45,8 +44,8 @@ void AdBreakMidGame::Start() {
 
 Task<> AdBreakMidGame::CoTick() {
   while (true) {
-    co_await GameSeconds(kTickSeconds);
-    if (Paused() || AdCover::HoldsPlay()) continue;
+    co_await PlaySeconds(kTickSeconds);
+    if (Paused()) continue;
     if (_state == State::Waiting) {
       TickWaiting();
     } else if (_state == State::CountingDown) {

@@ -86,7 +86,7 @@ void GameSortController::OnHidden() { AdsUtils::HideBanner(); }
 void GameSortController::OnDestroy() { GameEvent::Trigger(GameEvent::Type::UnPause); }
 
 void GameSortController::OnSettingButton() {
-  // Before the win screen opens, a replay or a quit would cost a life and the coins of a stage that was won.
+  // Before the win screen opens, a replay or a quit would throw away the coins of a stage that was won.
   if (gameManager->GameHasEnded()) return;
   Manager::Add(SettingsController::SETTINGS_SCENE_NAME,
                SettingsController::Data{.OnReplay = {this, &GameSortController::Retry},
@@ -101,15 +101,17 @@ void GameSortController::Retry() {
   if (!canAfford) return PopupOutOfLifeController::ShowBeforeStage();
 
   const auto replay = [this] {
+    // The old attempt must not end under the advertisement, nor open its screen over the new one.
+    const bool costsLife = gameManager->Abandon();
     AdsUtils::ShowInterstitial(AdPlacement::Gameplay_Replay_Interstitial_302,
-                               {this, &GameSortController::SpendLifeAndReload}, true);
+                               {this, [this, costsLife] { Reload(costsLife); }}, true);
   };
   Manager::Add(PopupQuitConfirmController::POPUPQUITCONFIRM_SCENE_NAME,
                PopupData(PopupType::YES_NO, "Replay?", "", {this, replay}, nullptr));
 }
 
-void GameSortController::SpendLifeAndReload() {
-  UserLifeTicket::UseTicket(1);
+void GameSortController::Reload(bool spendLife) {
+  if (spendLife) UserLifeTicket::UseTicket(1);
   LoadStage(StageNumber());
 }
 

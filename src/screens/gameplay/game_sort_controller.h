@@ -52,7 +52,7 @@ class GameSortController : public Controller {
   void OnLoadingScreenHidden();
   bool CheckStageIsPlayable() const;
   void Retry();
-  void SpendLifeAndReload();
+  void Reload(bool spendLife);
 
   Context _context{1};
   const StageData* _stageData = nullptr;

@@ -29,6 +29,7 @@ namespace {
 /// A new player's first win offers no advertisement.
 constexpr int kStageWithoutBonus = 1;
 constexpr int kDebugCoins = 100;
+// Its waits are in real time: it may open over a board whose game time stands still, and must leave all the same.
 constexpr double kNextButtonDelay = 0.3;
 constexpr double kLeavePollSeconds = 0.05;
 /// Each poll takes one frame's time off it, so it lasts about three times as long.
@@ -70,7 +71,7 @@ void ResultWinController::OnShown() {
 void ResultWinController::Update() {
   if (!_animatingMoneyAcquire || !_moneyArriveTimer) return;
   if (*_moneyArriveTimer > 0) {
-    *_moneyArriveTimer -= Clock::Delta();
+    *_moneyArriveTimer -= Clock::RealDelta();
   } else {
     _animatingMoneyAcquire = false;
   }
@@ -103,7 +104,7 @@ Task<> ResultWinController::GiveBonus(float multiplier) {
   textMoneyOrigin->SetText(fmt::format("+{0}", total));
   _receivedBonusMoney = true;
   AudioManager::Instance().PlaySfx("reward");
-  co_await GameSeconds(kNextButtonDelay);
+  co_await RealSeconds(kNextButtonDelay);
   next->Object().SetActive(true);
 }
 
@@ -156,8 +157,8 @@ void ResultWinController::WaitMoneyAcquireAnim(Callback<> action) {
 Task<> ResultWinController::CoCheckWaitMoneyAcquireAnim(Callback<> onFinish) {
   float budget = kLeaveBudget;
   while (_animatingMoneyAcquire && budget > 0) {
-    co_await GameSeconds(kLeavePollSeconds);
-    budget -= Clock::Delta();
+    co_await RealSeconds(kLeavePollSeconds);
+    budget -= Clock::RealDelta();
   }
   onFinish();
 }

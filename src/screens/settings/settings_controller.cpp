@@ -1,7 +1,6 @@
 #include "screens/settings/settings_controller.h"
 
 #include "board/controller/game_session_data.h"
-#include "playerdata/lives/user_life_ticket.h"
 #include "screens/gameplay/leave_stage.h"
 #include "screens/popups/popup_quit_confirm_controller.h"
 #include "services/analytics/firebase_manager.h"
@@ -32,10 +31,7 @@ void SettingsController::OnHidden() {
 
 void SettingsController::ConfirmQuit() const {
   // This popup is gone by the time the player answers.
-  const auto quit = [attempt = _data.SessionData] {
-    UserLifeTicket::UseTicket(1);
-    LeaveStageForHome(attempt, AdPlacement::Gameplay_Home_Interstitial_300);
-  };
+  const auto quit = [attempt = _data.SessionData] { QuitStage(attempt, AdPlacement::Gameplay_Home_Interstitial_300); };
   Manager::Add(PopupQuitConfirmController::POPUPQUITCONFIRM_SCENE_NAME,
                PopupData(PopupType::YES_NO, "", {kNoOwner, quit}, nullptr));
 }
