@@ -1,4 +1,6 @@
+#include "playerdata/inventory/user_inventory.h"
 #include "playerdata/lives/user_life_ticket.h"
+#include "playerdata/progress/user_stage_progress.h"
 #include "screens/gates/policy_agreement_controller.h"
 #include "tests/support/journey_test.h"
 #include "toolkit/screen_stack/manager.h"
@@ -132,6 +134,12 @@ TEST_P(RaceTest, NothingOfTheAttemptLandsOnceTheAnswerIsGiven) {
   driver->Tap(race.leaveBy);
   Reach("PopupQuitConfirm");
   ASSERT_EQ(Board().won, race.wonBeforeTheAnswer);
+  // A stage won before the answer is paid its coins, though its screen never comes.
+  const int owed = race.wonBeforeTheAnswer ? UserInventory::GetCurrencyOwned(CurrencyType::MoneyGained) : 0;
+  if (race.wonBeforeTheAnswer) {
+    ASSERT_GT(owed, 0);
+  }
+  const int purse = UserInventory::GetCurrencyOwned(CurrencyType::Money);
 
   driver->Tap("OnOkButton");
   EXPECT_FALSE(SitThroughAd());
@@ -145,6 +153,8 @@ TEST_P(RaceTest, NothingOfTheAttemptLandsOnceTheAnswerIsGiven) {
   }
   EXPECT_EQ(Ui().screens.size(), 1U) << Ui().TopScreen();
   EXPECT_EQ(Lives(), race.livesLeft);
+  EXPECT_EQ(UserInventory::GetCurrencyOwned(CurrencyType::Money), purse + owed);
+  EXPECT_FALSE(UserStageProgress::Instance().Data().winCoinsUnpaid);
 }
 
 // A stage that has been won costs no life to leave.

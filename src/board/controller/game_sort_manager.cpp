@@ -383,9 +383,10 @@ bool GameSortManager::Abandon() {
   if (std::exchange(abandoned, true)) return false;
   CancelDrag();
   HideNoMoveNotice();
-  // The stage has been won for good: only its screen is left out.
+  // The stage has been won for good: only its screen is left out, and what it would have paid is paid here.
   if (winScreen.IsRunning()) ReportTask(_winTask);
   winScreen.Cancel();
+  if (_won) UserStageProgress::PayUnpaidWinCoins();
   return !_won && !lifeSpent;
 }
 

@@ -112,8 +112,9 @@ class GameSortManager : public Component {
   /// The player's tap on the no-move notice.
   void OnConfirmOutOfMove();
   /// Ends the attempt where it stands, for a replay or a quit that the player has confirmed: nothing of it (its win,
-  /// its loss, their screens) lands afterwards. Answers whether leaving costs a life, which it does unless the stage
-  /// was won or its loss has already taken one.
+  /// its loss, their screens) lands afterwards, but a stage already won is paid its coins, which its screen would have
+  /// credited. Answers whether leaving costs a life, which it does unless the stage was won or its loss has already
+  /// taken one.
   bool Abandon();
 
  protected:
