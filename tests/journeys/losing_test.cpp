@@ -121,6 +121,19 @@ TEST_F(LosingTest, ADeadEndSellsAShuffleToWhoeverHasEightHundredCoins) {
   EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(LosingTest, TheCoinsForTheShuffleReachTheStoreWithTheShuffle) {
+  Lose(Loss::NoMoveLeft, {.coins = 800, .items = {{"shuffle", 1}}});
+  const auto commits = RecordCommits();
+  DoubleTap("OnReviveButton");
+  AwaitRevival();
+  const auto bought =
+      std::ranges::find_if(*commits, [](const auto& commit) { return commit.contains("USER_INVENTORY"); });
+  ASSERT_NE(bought, commits->end());
+  const Json inventory = Json::parse(std::get<std::string>(*bought->at("USER_INVENTORY"))).at("itemsOwned");
+  EXPECT_EQ(inventory.at("money"), 0);
+  EXPECT_EQ(inventory.at("shuffle"), 2) << "killed between the two, the coins would be gone with no shuffle";
+}
+
 TEST_F(LosingTest, ADeadEndOffersThePoorAnAdvertisement) {
   Lose(Loss::NoMoveLeft, {.stage = 5, .coins = 799, .items = {{"shuffle", 0}}});
   Tap("OnReviveButton");

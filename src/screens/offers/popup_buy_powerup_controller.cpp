@@ -11,6 +11,7 @@
 #include "engine/interface/image.h"
 #include "engine/interface/text.h"
 #include "engine/log.h"
+#include "engine/preferences.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "screens/offers/buy_powerup_item.h"
 #include "screens/shop/shop_popup_controller.h"
@@ -57,8 +58,11 @@ void PopupBuyPowerupController::OnBuyButton(BuyPowerupItem& offer) {
   if (UserInventory::GetCurrencyOwned(CurrencyType::Money) < price) return OpenShop();
 
   const int count = offer.ItemAmount() * _shopItemData->RewardCount;
-  UserInventory::AddItem(_shopItemData->ItemId, count);
-  UserInventory::AddCurrency(CurrencyType::Money, -price);
+  {
+    const PreferenceBatch coinsAndWhatTheyBuy;
+    UserInventory::AddItem(_shopItemData->ItemId, count);
+    UserInventory::AddCurrency(CurrencyType::Money, -price);
+  }
   AudioManager::Instance().PlaySfx("purchase");
   FlyToButtonAndClose(count);
   LogPopupEvent(TrackingName::PopX_Buy_Done, *this);

@@ -4,6 +4,7 @@
 #include "board/events/game_event.h"
 #include "engine/interface/text.h"
 #include "engine/log.h"
+#include "engine/preferences.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "playerdata/progress/user_stage_progress.h"
 #include "screens/stage_tracking.h"
@@ -73,8 +74,11 @@ void RevivePromptController::OnReviveButton() {
 }
 
 void RevivePromptController::BuyPowerup() const {
-  UserInventory::AddCurrency(CurrencyType::Money, -*_powerupPrice);
-  UserInventory::AddItem(*_powerupToUse, 1);
+  {
+    const PreferenceBatch coinsAndWhatTheyBuy;
+    UserInventory::AddCurrency(CurrencyType::Money, -*_powerupPrice);
+    UserInventory::AddItem(*_powerupToUse, 1);
+  }
   AudioManager::Instance().PlaySfx("purchase");
   Log::Info("Used {0} money to buy {1}", *_powerupPrice, *_powerupToUse);
   LogPopupEvent(TrackingName::PopX_Buy_Done, *this);

@@ -3,6 +3,7 @@
 #include "content/quests/quest_task_type_data.h"
 #include "content/shop/shop_item_data.h"
 #include "engine/clock.h"
+#include "engine/preferences.h"
 #include "playerdata/inventory/items_id.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "playerdata/lives/user_life_ticket.h"
@@ -42,6 +43,7 @@ bool ShopItem::PayAndGrant() const {
   if (shopItemData->PayoutType == PayoutTypeEnum::Currency) {
     return shopItemData->ItemId == ItemsId::LifeTicket && UserLifeTicket::TryBuyTicket(shopItemData->RewardCount);
   }
+  const PreferenceBatch coinsAndWhatTheyBuy;
   UserInventory::AddItem(shopItemData->ItemId, shopItemData->RewardCount);
   UserInventory::AddCurrency(CurrencyType::Money, -shopItemData->CoinCost);
   return true;

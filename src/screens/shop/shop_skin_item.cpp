@@ -3,6 +3,7 @@
 #include "ads/facade/ads_utils.h"
 #include "content/quests/quest_task_type_data.h"
 #include "content/shop/skin_data.h"
+#include "engine/preferences.h"
 #include "playerdata/inventory/user_inventory.h"
 #include "playerdata/quests/user_quest.h"
 #include "playerdata/skins/user_skin_inventory.h"
@@ -64,8 +65,11 @@ void ShopSkinItem::OnSelectButton() {
 
 void ShopSkinItem::OnBuyButton() {
   if (!IsLocked() || !_buyButtonStateChanger.CheckCanBuy(skinData->Price)) return;
-  UserSkinInventory::UnlockSkin(skinData->GetId());
-  UserInventory::AddCurrency(CurrencyType::Money, -skinData->Price);
+  {
+    const PreferenceBatch coinsAndWhatTheyBuy;
+    UserSkinInventory::UnlockSkin(skinData->GetId());
+    UserInventory::AddCurrency(CurrencyType::Money, -skinData->Price);
+  }
   OnSelectSkin.Raise(*this);
   AnnounceAcquisition(fmt::format(TrackingName::Skin_X_Buy, skinData->GetId()));
   Report(_buyTask);
