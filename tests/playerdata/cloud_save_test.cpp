@@ -254,14 +254,14 @@ TEST_F(CloudSaveTest, ARecordSetAsideOfflineWaitsForTheCloudsCopyAndKeepsWhatWas
 
 TEST_F(CloudSaveTest, OnlyWhatPlainlyAddsUpIsAddedToTheCloudsEntry) {
   UserInventoryData inventory =
-      ParseRecord<UserInventoryData>(R"({"itemsOwned":{"money":100,"shuffle":4,"skin_2":1}})");
+      ParseRecord<UserInventoryData>(R"({"itemsOwned":{"money":100,"shuffle":4,"skin_2":1,"money_gain":50}})");
   AddEarnedSinceDefaults(
       inventory, ParseRecord<UserInventoryData>(R"({"itemsOwned":{"money":30,"shuffle":1,"magnet":5,"life_ticket":0,)"
-                                                R"("skin_2":1,"skin_3":1}})"));
+                                                R"("skin_2":1,"skin_3":1,"money_gain":8}})"));
   EXPECT_EQ(inventory.ToJson(),
-            R"({"itemsOwned":{"money":130,"shuffle":3,"skin_2":1,"magnet":5,"life_ticket":0,"skin_3":1},)"
-            R"("version":null})")
-      << "a skin bought on both sides is owned once";
+            R"({"itemsOwned":{"money":130,"shuffle":3,"skin_2":1,"money_gain":50,"magnet":5,"life_ticket":0,)"
+            R"("skin_3":1},"version":null})")
+      << "a skin bought on both sides is owned once, and the last stage's coins go with the entry's mark";
 
   UserStageProgressData progress = ParseRecord<UserStageProgressData>(
       R"({"stageSavesData":{"3":{"stageID":3,"isCompleted":true}},"stagesPlayed":9,"lastPlayedStageID":10})");
@@ -283,6 +283,23 @@ TEST_F(CloudSaveTest, OnlyWhatPlainlyAddsUpIsAddedToTheCloudsEntry) {
   earned.skinUnlockCounts["skin_3"] = 1;
   AddEarnedSinceDefaults(skins, earned);
   EXPECT_EQ(skins.ToJson(), R"({"idSkinUsing":"skin_2","skinUnlockCounts":{"skin_3":2}})");
+}
+
+TEST_F(CloudSaveTest, AWinWhoseScreenNeverPaidStaysOwedWhenItsRecordsTakeTheCloudsEntries) {
+  // Progress set aside offline, then a win killed on its screen; the cloud's coins of an older stage were paid.
+  for (const bool inventoryWaitsToo : {false, true}) {
+    Store("USER_STAGE_PROGRESS", R"({"stagesPlayed":1,"winCoinsUnpaid":true})");
+    Store("USER_STAGE_PROGRESS.awaitsCloud", 1);
+    Store("USER_INVENTORY", R"({"itemsOwned":{"money":100,"money_gain":8}})");
+    if (inventoryWaitsToo) Store("USER_INVENTORY.awaitsCloud", 1);
+    data.Write(kCloudFile, R"({"Id":"SaveContainer","Saves":{"StageProgress":{"stagesPlayed":9},)"
+                           R"("Inventory":{"itemsOwned":{"money":500,"money_gain":40}}}})");
+    Relaunch();
+    StartUp();
+    UserStageProgress::PayUnpaidWinCoins();
+    EXPECT_EQ(UserStageProgress::Instance().Data().stagesPlayed, 10);
+    EXPECT_EQ(Coins(), (inventoryWaitsToo ? 600 : 100) + 8) << inventoryWaitsToo;
+  }
 }
 
 TEST_F(CloudSaveTest, ADamagedRecordTakesTheCloudsEntryAndLeavesTheIntactOnes) {

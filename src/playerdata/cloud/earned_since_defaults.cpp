@@ -22,6 +22,8 @@ void AddEarnedSinceDefaults(UserInventoryData& entry, const UserInventoryData& r
     // Both sides count from the starting amount when they have no entry for the id.
     const int start = PlayerItem::StartingAmount(id);
     int& merged = entry.itemsOwned.FindOrAdd(id, start);
+    // The last stage's coins are no count that adds up: the entry's go with the entry's mark that they are unpaid.
+    if (id == ItemsId::MoneyGained) continue;
     // A skin is owned or not: bought on both sides, it is owned once.
     merged =
         AssetLoadWrapper::LoadSkinData(id) ? std::max(merged, amount) : AddCount(merged, SaturatingAdd(amount, -start));

@@ -140,10 +140,19 @@ void GpgSaveUtils::TakeCloudCopy(const std::shared_ptr<SaveContainer>& cloud, bo
   }
   static const SaveContainer::Entries noCopy;
   const SaveContainer::Entries& saves = cloud ? cloud->Saves : noCopy;
+  // A win of this device whose screen never paid its coins keeps them owed, whatever the entries taken.
+  const bool winUnpaidHere = !cloudPlayedMore && progress.Data().winCoinsUnpaid;
+  const int coinsOwedHere = UserInventory::GetCurrencyOwned(CurrencyType::MoneyGained);
   bool changed = TakeEntryWhenItWins(progress, saves.StageProgress, cloudPlayedMore, SaveContainer::kProgress);
   changed =
       TakeEntryWhenItWins(UserInventory::Instance(), saves.Inventory, cloudPlayedMore, SaveContainer::kInventory) ||
       changed;
+  if (changed && winUnpaidHere) {
+    progress.Data().winCoinsUnpaid = true;
+    UserInventory::SetItemOwnedAmount(ItemsId::MoneyGained, coinsOwedHere);
+    progress.WriteWithoutFlush();
+    UserInventory::Instance().WriteWithoutFlush();
+  }
   changed =
       TakeEntryWhenItWins(UserSkinInventory::Instance(), saves.SkinInventory, cloudPlayedMore, SaveContainer::kSkins) ||
       changed;
