@@ -142,7 +142,7 @@ void GpgSaveUtils::TakeCloudCopy(const std::shared_ptr<SaveContainer>& cloud, bo
   const SaveContainer::Entries& saves = cloud ? cloud->Saves : noCopy;
   // A win of this device whose screen never paid its coins keeps them owed, whatever the entries taken.
   const bool winUnpaidHere = !cloudPlayedMore && progress.Data().winCoinsUnpaid;
-  const int coinsOwedHere = UserInventory::GetCurrencyOwned(CurrencyType::MoneyGained);
+  const int coinsOwedHere = winUnpaidHere ? UserInventory::GetCurrencyOwned(CurrencyType::MoneyGained) : 0;
   bool changed = TakeEntryWhenItWins(progress, saves.StageProgress, cloudPlayedMore, SaveContainer::kProgress);
   changed =
       TakeEntryWhenItWins(UserInventory::Instance(), saves.Inventory, cloudPlayedMore, SaveContainer::kInventory) ||
