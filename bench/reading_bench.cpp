@@ -16,7 +16,7 @@ std::string ObjectOf(int members) {
   return text + "}";
 }
 
-// Twice the members should take twice the time, not four times.
+// A reader whose time grows with the square of the members shows at once across these sizes.
 TEST(Reading, AnObjectOfManyMembers) {
   for (const int members : {10'000, 30'000, 100'000}) {
     const std::string text = ObjectOf(members);

@@ -106,7 +106,8 @@ void MainController::OnFirebaseRemoteConfigReady(const Ref<MainController>& spla
 }
 
 void MainController::ShowFirstScene() {
-  UserStageProgress::PayUnpaidWinCoins();  // After the cloud's merge, which may bring a win of its own.
+  // After the cloud's merge where the start-up makes one, so that the coins go into the purse that stays.
+  UserStageProgress::PayUnpaidWinCoins();
   if (UserStageProgress::Instance().Data().stagesPlayed <= 0) {
     return Manager::Load(GameSortController::GAMESORT_SCENE_NAME);
   }
