@@ -116,10 +116,13 @@ void Win(AdCoverTest& test) {
   ASSERT_TRUE(test.RunUntil([] { return BoardView::Look().won; }));
 }
 
+void Jam(AdCoverTest& test) { test.Play({0, 0}, {1, 2}); }  // Leaves no free slot, and the notice up.
+
 double SecondsLeft() { return BoardView::Look().secondsLeft.value(); }
 double ComboSecondsLeft() { return AdCoverTest::ComboSecondsLeft(); }
 double Pulses() { return AdCoverTest::Pulses({0, 0}); }
 double BeltAt() { return AdCoverTest::BeltAt(); }
+double Lost() { return BoardView::Look().lost ? 1 : 0; }
 double Screens() { return static_cast<double>(Manager::Stack().size()); }
 
 // The veil before the card holds play too, so the win's wait has most of its time still to run when the card closes.
@@ -128,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Board, EachTimer,
                                          Timer{"TheCombo", kTwoSets, {}, ClearASet, ComboSecondsLeft, 1},
                                          Timer{"TheHint", {"a b _", "a c _", "a d _"}, {}, ThinkAWhile, Pulses, 5.5},
                                          Timer{"TheBelts", kBelts, kBeltRules, JustStarted, BeltAt, 1},
-                                         Timer{"TheWinScreensWait", kTwoSets, {}, Win, Screens, 3}),
+                                         Timer{"TheWinScreensWait", kTwoSets, {}, Win, Screens, 3},
+                                         Timer{"TheNoMoveNotice", {"a _ _ | b c d", "e f _"}, {}, Jam, Lost, 4}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -111,7 +111,10 @@ class RaceTest : public PauseMenuTest, public testing::WithParamInterface<Race> 
       winScreen |= Ui().TopScreen() == "ResultWin" || Ui().Shows("complete");
       return Ui().ad == "interstitial";
     };
-    if (!RunUntil(watch, 5)) return winScreen;
+    if (!RunUntil(watch, 5)) {
+      ADD_FAILURE() << "No interstitial came, so nothing raced it";
+      return winScreen;
+    }
     for (int frame = 0; frame < 180; ++frame) {
       driver->Frame();
       watch();

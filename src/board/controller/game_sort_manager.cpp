@@ -285,10 +285,11 @@ Task<> GameSortManager::ShowNoMoveNotice() {
     outOfMoveNotification->SetActive(true);
     if (auto* animation = outOfMoveNotification->Get<SimpleAnimObject>()) animation->Show();
   }
+  // Play time: a shelf's rewarded unlock may be watched meanwhile, and the board is judged again once it pays.
   outOfMoveNotificationDelayClick = true;  // The drop that caused this must not dismiss it.
-  co_await GameSeconds(kNoticeTapGuard);
+  co_await PlaySeconds(kNoticeTapGuard);
   outOfMoveNotificationDelayClick = false;
-  co_await GameSeconds(kNoticeDuration);
+  co_await PlaySeconds(kNoticeDuration);
   OnConfirmOutOfMove();
 }
 
@@ -331,7 +332,7 @@ void GameSortManager::OnWin() {
   LogStageWon(*sessionData, before.isCompleted ? std::nullopt : std::optional(before.defeatCountBeforeWin));
 }
 
-// Play time: under a full-screen advertisement the last set is still to be seen clearing when it closes.
+// Play time: the pause before the win screen is not spent under a full-screen advertisement.
 Task<> GameSortManager::ShowWinScreen() {
   co_await PlaySeconds(kWinScreenDelay);
   Manager::Add(kWinScreen, sessionData);

@@ -71,8 +71,9 @@ class UserStageProgress : public UserSaveManager<UserStageProgressData> {
   static void OnLoseStage(int stageNumber);
   /// The win screen has credited the last win's coins; saves. It holds a `PreferenceBatch` around the credit and this.
   static void OnWinCoinsPaid();
-  /// At launch: pays the base coins of a win whose screen never credited them (the game was killed on it), with the
-  /// mark that they are paid, in one commit. The bonus of an advertisement is not owed.
+  /// At launch, and when a won stage is left before its screen: pays the base coins of a win whose screen never
+  /// credited them (the game was killed on it), with the mark that they are paid, in one commit. The bonus of an
+  /// advertisement is not owed.
   static void PayUnpaidWinCoins();
 
   /// True until the first win or loss.

@@ -86,7 +86,7 @@ void GameSortController::OnHidden() { AdsUtils::HideBanner(); }
 void GameSortController::OnDestroy() { GameEvent::Trigger(GameEvent::Type::UnPause); }
 
 void GameSortController::OnSettingButton() {
-  // Before the win screen opens, a replay or a quit would throw away the coins of a stage that was won.
+  // Once the stage has ended, its own screen leads on from it.
   if (gameManager->GameHasEnded()) return;
   Manager::Add(SettingsController::SETTINGS_SCENE_NAME,
                SettingsController::Data{.OnReplay = {this, &GameSortController::Retry},
