@@ -191,6 +191,11 @@ class Trial {
     } else {
       phone->RestoreServices();
       TapEach({"GetDailyReward", "OnOkButton"});
+      // Progress that reads as none starts on a board with no gift before it: the first coins' save reads the copy.
+      if (phone->Ui().TopScreen() == "GameSort") {
+        PlayABit();
+        playedAStage = true;
+      }
     }
   }
 
@@ -219,6 +224,8 @@ class Trial {
   std::optional<std::string> cloudInput;
   /// With no record in the store at first.
   bool newDevice = false;
+  /// Before the progress was checked.
+  bool playedAStage = false;
 
  private:
   std::string Text(const std::string& key) const { return std::get<std::string>(*before.at(key)); }
@@ -293,7 +300,8 @@ class Trial {
 
     if (const auto kept = Kept<UserStageProgressData>(kStagesKey)) {
       CheckAtLeast("stages played", kept->stagesPlayed, stages.stagesPlayed);
-      CheckAtLeast("the stage to play", kept->lastPlayedStageID, stages.lastPlayedStageID);
+      // Winning an old stage again rightly makes the next one the stage to play.
+      if (!playedAStage) CheckAtLeast("the stage to play", kept->lastPlayedStageID, stages.lastPlayedStageID);
       for (const auto& [stage, result] : kept->stageSavesData) {
         const StageSaveData* now = stages.stageSavesData.Find(stage);
         CheckAtLeast(fmt::format("stage {} won", stage), result.isCompleted, now && now->isCompleted);
